@@ -1,0 +1,8 @@
+#include "UserInfoModel.h"
+
+void UserInfoModel::reset() {
+    userId.clear();
+    name.clear();
+    head.clear();
+    level = 0;
+}

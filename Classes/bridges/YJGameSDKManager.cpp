@@ -1,0 +1,53 @@
+#include "YJGameSDKManager.h"
+
+#include "Log.h"
+
+// The SDK answers on its own thread; these callbacks only log until the login,
+// payment and exit flows that consume them are wired.
+
+void YJOnlineLoginCallback::onLogout(const char*) { engine::log("YJ SDK: logout"); }
+
+void YJOnlineLoginCallback::onLoginSuccess(SFNativeOnlineUser*, const char*) { engine::log("YJ SDK: login success"); }
+
+void YJOnlineLoginCallback::onLoginFailed(const char*, const char*) { engine::log("YJ SDK: login failed"); }
+
+void YJOnlineExitCallback::onNoExiterProvide() { engine::log("YJ SDK: no exit screen"); }
+
+void YJOnlineExitCallback::onSDKExit(bool result) { engine::log("YJ SDK: exit %d", result ? 1 : 0); }
+
+void YJOnlinePayResultCallback::onFailed(const char*) { engine::log("YJ SDK: pay failed"); }
+
+void YJOnlinePayResultCallback::onSuccess(const char*) { engine::log("YJ SDK: pay success"); }
+
+void YJOnlinePayResultCallback::onOderNo(const char*) { engine::log("YJ SDK: order number"); }
+
+YJGameSDKManager* YJGameSDKManager::getManager() {
+    static YJGameSDKManager* manager = new YJGameSDKManager();
+    return manager;
+}
+
+YJGameSDKManager::YJGameSDKManager()
+    : _loginCallback(new YJOnlineLoginCallback()),
+      _exitCallback(new YJOnlineExitCallback()),
+      _payResultCallback(new YJOnlinePayResultCallback()) {}
+
+YJGameSDKManager::~YJGameSDKManager() {
+    delete _loginCallback;
+    delete _exitCallback;
+    delete _payResultCallback;
+}
+
+YJOnlineLoginCallback* YJGameSDKManager::createAndSetupLoginCallback() {
+    SFGameNativeInterface::setLoginCallback(_loginCallback);
+    return _loginCallback;
+}
+
+YJOnlineExitCallback* YJGameSDKManager::createAndSetupExitCallback() {
+    SFGameNativeInterface::setExitCallback(_exitCallback);
+    return _exitCallback;
+}
+
+YJOnlinePayResultCallback* YJGameSDKManager::createAndSetupPayResultCallback() {
+    SFGameNativeInterface::setPayResultCallback(_payResultCallback);
+    return _payResultCallback;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "aggregator/SFGameNativeInterface.h"
+
+class YJOnlineLoginCallback : public SFNativeOnlineLoginCallback {
+public:
+    void onLogout(const char* remain) override;
+    void onLoginSuccess(SFNativeOnlineUser* user, const char* remain) override;
+    void onLoginFailed(const char* reason, const char* remain) override;
+};
+
+class YJOnlineExitCallback : public SFNativeOnlineExitCallback {
+public:
+    void onNoExiterProvide() override;
+    void onSDKExit(bool result) override;
+};
+
+class YJOnlinePayResultCallback : public SFNativeOnlinePayResultCallback {
+public:
+    void onFailed(const char* remain) override;
+    void onSuccess(const char* remain) override;
+    void onOderNo(const char* orderNo) override;
+};
+
+// The only caller of the aggregator SDK's native interface; owns the three
+// objects through which the SDK reports login, exit and payment results.
+class YJGameSDKManager {
+public:
+    static YJGameSDKManager* getManager();
+
+    YJOnlineLoginCallback* createAndSetupLoginCallback();
+    YJOnlineExitCallback* createAndSetupExitCallback();
+    YJOnlinePayResultCallback* createAndSetupPayResultCallback();
+
+private:
+    YJGameSDKManager();
+    ~YJGameSDKManager();
+
+    YJOnlineLoginCallback* _loginCallback;
+    YJOnlineExitCallback* _exitCallback;
+    YJOnlinePayResultCallback* _payResultCallback;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Layer.h"
+
+// Base of the overlays: a hook that builds the view and four hooks around a
+// change of visibility. Subclasses show and hide only through setVisible.
+class KZLayer : public engine::Layer {
+public:
+    KZLayer();
+    ~KZLayer() override;
+
+    virtual void loadSubview() {}
+    virtual void viewWillAppear() {}
+    virtual void viewWillDisappear() {}
+    virtual void viewDidAppear() {}
+    virtual void viewDidDisappear() {}
+
+    // Runs the hooks only on a real change of visibility.
+    void setVisible(bool visible) override;
+
+    bool isLayerExist() const { return _exist; }
+
+private:
+    bool _exist = false;
+};

@@ -1,0 +1,33 @@
+#include "KZNotificationManager.h"
+
+#include "Director.h"
+#include "NotificationCenter.h"
+#include "Scheduler.h"
+#include "TeamForGameScene.h"
+
+const char* const KZNotificationManager::kAgreeApplyOfTeam = "NND_AgreeApplyOfTeamAndGOTO";
+
+KZNotificationManager* KZNotificationManager::getManager() {
+    static KZNotificationManager* manager = new KZNotificationManager();
+    return manager;
+}
+
+KZNotificationManager::~KZNotificationManager() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+void KZNotificationManager::start() {
+    registerNotification();
+    _started = true;
+}
+
+void KZNotificationManager::registerNotification() {
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](engine::Ref* object) { gotoTeamSceneWhenAgreeApply(object); }, kAgreeApplyOfTeam);
+}
+
+void KZNotificationManager::gotoTeamSceneWhenAgreeApply(engine::Ref*) {
+    // Replace the scene outside the notification's dispatch: the poster may be
+    // a view of the scene being replaced.
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([] {
+        if (auto* scene = TeamForGameScene::create(1)) engine::Director::getInstance()->replaceScene(scene);
+    });
+}

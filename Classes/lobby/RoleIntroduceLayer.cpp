@@ -1,0 +1,7 @@
+#include "RoleIntroduceLayer.h"
+
+bool RoleIntroduceLayer::init() {
+    if (!KZLayer::init()) return false;
+    setName("RoleIntroduceLayer");
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "NetContral.h"
+
+void NetContral::connectToLoginServer() {}

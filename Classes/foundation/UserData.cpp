@@ -91,9 +91,10 @@ engine::Vector<ExchangeRecordModel*> UserData::exchangeRecordVector;
 int32_t UserData::friendApplyOne = 0;
 
 void UserData::dropHeadTexture(const std::string& head) {
-    if (head.empty()) return;
-    // Head pictures are cached under their own text; the texture cache drops
-    // the entry so that the next account does not show this one's pictures.
+    // Head pictures are cached under their own text. Dropping the entry keeps
+    // the next account from showing this one's pictures.
+    // TODO: wire to the engine's texture cache once it exists; until then no
+    // head picture is ever cached, so there is nothing to drop.
     (void)head;
 }
 

@@ -1,0 +1,83 @@
+#include "PhaseLayerFrame.h"
+
+#include "Engine.h"
+#include "KZLayer.h"
+#include "PlayerData.h"
+
+using namespace engine;
+
+namespace {
+
+void fadeIn(KZLayer* layer, Node* root) {
+    if (root) root->setOpacity(0);
+    layer->setVisible(true);
+    if (root) root->runAction(FadeIn::create(PhaseLayerFrame::kFadeSeconds));
+}
+
+void fadeOut(KZLayer* layer, Node* root) {
+    if (!root) {
+        layer->setVisible(false);
+        return;
+    }
+    root->setOpacity(255);
+    // The hide runs on the layer's own root, so it cannot outlive the layer.
+    root->runAction(Sequence::create(
+        {FadeOut::create(PhaseLayerFrame::kFadeSeconds), CallFunc::create([layer] { layer->setVisible(false); })}));
+}
+
+}  // namespace
+
+void PhaseLayerFrame::showAnimation(KZLayer* layer, Node* root) {
+    if (!layer) return;
+    if (layer->isVisible()) {
+        if (root) root->setOpacity(255);
+        return;
+    }
+    fadeIn(layer, root);
+}
+
+void PhaseLayerFrame::hideAnimation(KZLayer* layer, Node* root) {
+    if (!layer || !layer->isVisible()) return;
+    fadeOut(layer, root);
+}
+
+void PhaseLayerFrame::restartShowAnimation(KZLayer* layer, Node* root) {
+    if (layer) fadeIn(layer, root);
+}
+
+void PhaseLayerFrame::restartHideAnimation(KZLayer* layer, Node* root) {
+    if (layer) fadeOut(layer, root);
+}
+
+void PhaseLayerFrame::setupVisible(KZLayer* layer, Node* root, bool visible, bool animated) {
+    if (!layer) return;
+    if (!animated) {
+        if (root) root->setOpacity(255);
+        layer->setVisible(visible);
+        return;
+    }
+    if (visible) {
+        showAnimation(layer, root);
+    } else {
+        hideAnimation(layer, root);
+    }
+}
+
+bool PhaseLayerFrame::isSelfAlive() {
+    int seat = PlayerData::selfSeatId;
+    return PlayerData::isSeat(seat) && !PlayerData::allPlayerDie[seat];
+}
+
+bool PhaseLayerFrame::isSelfDead() {
+    int seat = PlayerData::selfSeatId;
+    return PlayerData::isSeat(seat) && PlayerData::allPlayerDie[seat];
+}
+
+void PhaseLayerFrame::logCreated(const char* className) { engine::log("%s create success", className); }
+
+void PhaseLayerFrame::Liveness::runOnMainThread(std::function<void()> work) const {
+    std::weak_ptr<char> alive = _token;
+    Director::getInstance()->getScheduler()->performFunctionInMainThread([alive, work = std::move(work)] {
+        if (alive.lock() && work) work();
+    });
+}

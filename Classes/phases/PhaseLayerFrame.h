@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class KZLayer;
+namespace engine {
+class Node;
+}
+
+// What every phase layer shares: the 1.0 s fades of its designer root, the
+// setupVisible switch, the own seat's life, and a liveness token that queued
+// work checks before it touches a layer.
+//
+// A layer whose designer root could not be loaded (null root) still shows and
+// hides, at once.
+class PhaseLayerFrame {
+public:
+    static constexpr float kFadeSeconds = 1.0f;
+
+    // Fade-in: a hidden layer gets its root at opacity 0, becomes visible (its
+    // appear hooks run) and fades in over 1.0 s; a visible one only gets its
+    // root back to full opacity, no fade runs again.
+    static void showAnimation(KZLayer* layer, engine::Node* root);
+    // Fade-out: a visible layer gets its root at full opacity, fades out over
+    // 1.0 s and is then hidden (its disappear hooks run); a hidden one: nothing.
+    static void hideAnimation(KZLayer* layer, engine::Node* root);
+    // The same fades without looking at the layer's visibility: the fade-in
+    // always starts from transparent, the fade-out always runs and ends hidden.
+    static void restartShowAnimation(KZLayer* layer, engine::Node* root);
+    static void restartHideAnimation(KZLayer* layer, engine::Node* root);
+    // Not animated: root at full opacity, visibility set at once. Animated: the
+    // fade-in when `visible`, else the fade-out. Neither stops running actions.
+    static void setupVisible(KZLayer* layer, engine::Node* root, bool visible, bool animated);
+
+    // The own seat (PlayerData::selfSeatId) is a seat of the table and alive /
+    // dead. A player without a seat of the table is neither, so no prompt for
+    // the living or the dead shows to them.
+    static bool isSelfAlive();
+    static bool isSelfDead();
+
+    // "<Class> create success" in the engine log.
+    static void logCreated(const char* className);
+
+    // A token that lives as long as its owner. Work queued on the main thread
+    // through it runs only while the owner still exists, so a layer freed in
+    // the same frame as a notification is never touched.
+    class Liveness {
+    public:
+        Liveness() : _token(std::make_shared<char>(0)) {}
+        Liveness(const Liveness&) = delete;
+        Liveness& operator=(const Liveness&) = delete;
+        // Queues `work` for the start of the next frame.
+        void runOnMainThread(std::function<void()> work) const;
+
+    private:
+        std::shared_ptr<char> _token;
+    };
+};

@@ -1,0 +1,199 @@
+#include "TableRules.h"
+
+#include "PlayerData.h"
+
+namespace TableRules {
+
+bool isSpeechState(int state) {
+    return state == stateSheriffSpeech || state == stateLastWords || state == stateExileLastWords ||
+           state == stateDaySpeech;
+}
+
+bool isSeat(int seat) { return seat >= 0 && seat < PlayerData::SEAT_COUNT; }
+
+bool isRoleIdentity(int identity) {
+    return identity >= PlayerData::IDENTITY_WOLF && identity <= PlayerData::IDENTITY_GUARD;
+}
+
+LocalPlayer LocalPlayer::fromTable() {
+    LocalPlayer self;
+    if (isSeat(PlayerData::selfSeatId)) {
+        self.seat = PlayerData::selfSeatId;
+        self.dead = PlayerData::allPlayerDie[self.seat];
+        self.alive = !self.dead;
+    }
+    if (isRoleIdentity(PlayerData::selfIdentity)) self.identity = PlayerData::selfIdentity;
+    return self;
+}
+
+int stateCountdown(int state) {
+    switch (state) {
+        case stateShowIdentity: return 7;
+        case stateCloseEyes: return 1;
+        case stateNightAction: return 60;
+        case stateWitchAction: return 30;
+        case stateSheriffSignUp: return 15;
+        case stateSheriffSpeech: return 60;
+        case stateSheriffVote: return 15;
+        case stateSheriffElected: return 15;
+        case stateDeathNotice: return 10;
+        case stateLastWords: return 60;
+        case stateDeadSkill: return 20;
+        case stateSheriffOrder: return 10;
+        case stateExileVote: return 15;
+        case stateExileResult: return 15;
+        case stateExileLastWords: return 60;
+        case stateOpenEyes: return 5;
+        case stateDaySpeech: return 60;
+        default: return -1;
+    }
+}
+
+BarSetting barFor(int state, const LocalPlayer& self, int speaker) {
+    auto bar = [](float seconds, float warning = -1) { return BarSetting{true, seconds, seconds, warning}; };
+    switch (state) {
+        case stateNightAction:
+            if (self.alive && (self.is(PlayerData::IDENTITY_PROPHET) || self.is(PlayerData::IDENTITY_GUARD) ||
+                               self.is(PlayerData::IDENTITY_WOLF)))
+                return bar(60);
+            break;
+        case stateWitchAction:
+            if (self.alive && self.is(PlayerData::IDENTITY_WITCH)) return bar(30);
+            break;
+        case stateSheriffSignUp:
+        case stateSheriffVote:
+        case stateExileVote:
+            return bar(15);
+        case stateSheriffSpeech:
+        case stateLastWords:
+        case stateExileLastWords:
+        case stateDaySpeech:
+            if (self.sits(speaker)) return bar(60, 10);
+            break;
+        case stateDeadSkill:
+            if (self.dead) return bar(20);
+            break;
+        default:
+            break;
+    }
+    return BarSetting{};
+}
+
+std::vector<SoundStep> entrySounds(int state, const LocalPlayer& self, int winID) {
+    const SoundStep stopMusic{SoundStep::StopMusic, 0};
+    auto effect = [](int number) { return SoundStep{SoundStep::Effect, number}; };
+    auto music = [](int number) { return SoundStep{SoundStep::Music, number}; };
+    switch (state) {
+        case stateShowIdentity:
+        case stateDeathNotice:
+        case stateDeadSkill:
+        case stateSheriffOrder:
+        case stateExileResult:
+            return {stopMusic};
+        case stateCloseEyes:
+            return {music(1), effect(100)};
+        case stateNightAction:
+            if (!self.alive) return {};
+            if (self.is(PlayerData::IDENTITY_WOLF)) return {effect(102)};
+            if (self.is(PlayerData::IDENTITY_PROPHET)) return {effect(103)};
+            if (self.is(PlayerData::IDENTITY_GUARD)) return {effect(104)};
+            return {};
+        case stateWitchAction:
+            if (self.alive && self.is(PlayerData::IDENTITY_WITCH)) return {effect(105)};
+            return {};
+        case stateSheriffSignUp:
+            return {effect(107), stopMusic};
+        case stateSheriffSpeech:
+        case stateLastWords:
+        case stateExileLastWords:
+        case stateDaySpeech:
+            return {SoundStep{SoundStep::StopEffects, 0}, stopMusic};
+        case stateSheriffVote:
+            return {effect(108), music(2)};
+        case stateSheriffElected:
+            return {effect(4), stopMusic};
+        case stateExileVote:
+            return {effect(109), music(2)};
+        case stateOpenEyes:
+            return {effect(101), stopMusic};
+        case stateGameOver:
+            // 110 is the good side's victory, 111 the wolves'.
+            return {effect(goodSideWon(winID) ? 110 : 111), stopMusic};
+        default:
+            return {};
+    }
+}
+
+bool goodSideWon(int winID) { return winID == 1; }
+
+bool localPlayerWon(int winID, int selfIdentity) {
+    if (!isRoleIdentity(selfIdentity)) return false;
+    return goodSideWon(winID) != PlayerData::isWolfSide(selfIdentity);
+}
+
+WitchPrompt witchPrompt(const LocalPlayer& self, int wolvesVictim, int antidotesLeft) {
+    WitchPrompt prompt;
+    prompt.fadeIn = self.alive;
+    prompt.victimKnown = isSeat(wolvesVictim);
+    prompt.victimNumber = prompt.victimKnown ? wolvesVictim + 1 : 0;
+    // The witch cannot save herself.
+    prompt.saveEnabled = antidotesLeft >= 1 && prompt.victimKnown && !self.sits(wolvesVictim);
+    return prompt;
+}
+
+DeadSkillPrompt deadSkillPrompt(const LocalPlayer& self, int sheriffAndHunter, int killID, int bulletCount,
+                                int sheriffId) {
+    DeadSkillPrompt prompt;
+    const bool deadSheriff = self.dead && self.sits(sheriffId);
+    const char* const badgeText = "警长飞警徽";
+    const char* const badgeBackground = "DeadSkillLayer/sheriffSkillBG.png";
+    if (sheriffAndHunter == 2) {
+        // Hunter and sheriff: the badge goes first, the shot follows.
+        prompt = {DeadSkillPrompt::BadgeFirst, badgeText, badgeBackground, deadSheriff};
+    } else if (killID == 1) {
+        prompt = {DeadSkillPrompt::HunterShot, "猎人发动技能", "DeadSkillLayer/huntsmanSkillBG.png",
+                  self.dead && self.is(PlayerData::IDENTITY_HUNTER) && bulletCount > 0};
+    } else if (killID == 2) {
+        prompt = {DeadSkillPrompt::Badge, badgeText, badgeBackground, deadSheriff};
+    }
+    return prompt;
+}
+
+bool mayVoteInExile(const LocalPlayer& self, const bool (&tieBreakCandidates)[12]) {
+    return self.alive && !tieBreakCandidates[self.seat];
+}
+
+bool mayVoteForSheriff(const LocalPlayer& self, const int (&sheriffUp)[12]) {
+    // Candidates, also those who withdrew, do not vote.
+    return self.seat >= 0 && sheriffUp[self.seat] == 0;
+}
+
+std::array<int, 12> reportPlaces(const int (&identities)[12], int selfSeat, int selfIdentity) {
+    std::array<int, 12> places{};
+    bool taken[13] = {};
+    int villagers = 0;
+    int wolves = 0;
+    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+        const int identity = seat == selfSeat ? selfIdentity : identities[seat];
+        int place = 0;
+        switch (identity) {
+            case PlayerData::IDENTITY_PROPHET: place = 1; break;
+            case PlayerData::IDENTITY_WITCH: place = 2; break;
+            case PlayerData::IDENTITY_HUNTER: place = 3; break;
+            case PlayerData::IDENTITY_GUARD: place = 4; break;
+            case PlayerData::IDENTITY_VILLAGER:
+                if (villagers < 4) place = 5 + villagers++;
+                break;
+            case PlayerData::IDENTITY_WOLF:
+                if (wolves < 4) place = 9 + wolves++;
+                break;
+            default: break;
+        }
+        if (place == 0 || taken[place]) continue;
+        taken[place] = true;
+        places[seat] = place;
+    }
+    return places;
+}
+
+}  // namespace TableRules

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The decisions of the standard table's state machine, apart from its
+// widgets: what a state counts down, which bar it shows, which sounds mark its
+// entry, what the witch, a dead skill holder and a voter are offered, and the
+// end-of-game report. Every seat and identity that comes from the server is
+// checked here once: outside its range it means nobody.
+namespace TableRules {
+
+enum GameState : int {
+    stateShowIdentity = 0,
+    stateCloseEyes = 1,
+    stateNightAction = 2,
+    stateWitchAction = 3,
+    stateSheriffSignUp = 4,
+    stateSheriffSpeech = 5,
+    stateSheriffVote = 6,
+    stateSheriffElected = 7,
+    stateDeathNotice = 8,
+    stateLastWords = 9,
+    stateDeadSkill = 10,
+    stateSheriffOrder = 11,
+    stateExileVote = 12,
+    stateExileResult = 13,
+    stateExileLastWords = 14,
+    stateOpenEyes = 15,
+    stateDaySpeech = 16,
+    stateGameOver = 999,
+};
+
+bool isSpeechState(int state);
+// A seat of the table (0..11); anything else means nobody.
+bool isSeat(int seat);
+// An identity that a player can hold at the standard table (0..5).
+bool isRoleIdentity(int identity);
+
+// The local player as the table state shows it.
+struct LocalPlayer {
+    int seat = -1;       // -1 when the own seat is outside the table
+    int identity = -1;   // -1 when the own identity is no role
+    bool alive = false;  // seated and not dead
+    bool dead = false;   // seated and dead
+
+    bool is(int role) const { return identity >= 0 && identity == role; }
+    bool sits(int otherSeat) const { return seat >= 0 && seat == otherSeat; }
+    static LocalPlayer fromTable();  // reads PlayerData
+};
+
+// Seconds a state counts down on entry; -1 for a state that keeps the count.
+int stateCountdown(int state);
+
+struct BarSetting {
+    bool shown = false;
+    float current = 0;
+    float count = 0;
+    float warning = -1;  // -1: the text never turns red
+};
+// The countdown bar of a state for the local player; `speaker` is the seat
+// that speaks (-1 nobody).
+BarSetting barFor(int state, const LocalPlayer& self, int speaker);
+
+struct SoundStep {
+    enum Kind { Effect, Music, StopMusic, StopEffects } kind;
+    int number;  // effect or music number; 0 for the stops
+    bool operator==(const SoundStep& other) const { return kind == other.kind && number == other.number; }
+};
+// The sounds that mark the entry into a state, in order.
+std::vector<SoundStep> entrySounds(int state, const LocalPlayer& self, int winID);
+
+// One win rule: the good side won exactly when winID is 1; the local player
+// won when that matches its side (the wolf side is 0 and 12). A player
+// without a known role has no side and did not win.
+bool goodSideWon(int winID);
+bool localPlayerWon(int winID, int selfIdentity);
+
+// The witch's antidote question (state 3).
+struct WitchPrompt {
+    bool fadeIn = false;      // alive: the layout fades in
+    bool victimKnown = false; // the wolves' victim is a seat
+    int victimNumber = 0;     // victim seat + 1 when known
+    bool saveEnabled = false; // an antidote left, a victim, and not herself
+};
+WitchPrompt witchPrompt(const LocalPlayer& self, int wolvesVictim, int antidotesLeft);
+
+// The dead-skill prompt (state 10).
+struct DeadSkillPrompt {
+    enum Kind { None, BadgeFirst, HunterShot, Badge } kind = None;
+    std::string text;        // "txt_skill"; empty when the kind is None
+    std::string background;  // "s_skillBG" picture; empty when the kind is None
+    bool shown = false;      // the local player holds the skill now
+};
+DeadSkillPrompt deadSkillPrompt(const LocalPlayer& self, int sheriffAndHunter, int killID, int bulletCount,
+                                int sheriffId);
+
+// Whether the local player may vote: the exile vote (dead players and
+// tie-break candidates may not) and the sheriff vote (only who never ran).
+bool mayVoteInExile(const LocalPlayer& self, const bool (&tieBreakCandidates)[12]);
+bool mayVoteForSheriff(const LocalPlayer& self, const int (&sheriffUp)[12]);
+
+// Places 1..12 of the end-of-game report, per seat (0: no place): 1 prophet,
+// 2 witch, 3 hunter, 4 guard, 5-8 the first four villagers, 9-12 the first
+// four wolves in seat order. The own seat shows `selfIdentity`, the others
+// what `identities` tells this player; unknown identities get no place, and
+// a place is never given twice.
+std::array<int, 12> reportPlaces(const int (&identities)[12], int selfSeat, int selfIdentity);
+
+}  // namespace TableRules

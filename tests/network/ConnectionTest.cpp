@@ -1,0 +1,209 @@
+// The transport that every socket client shares, driven against the scripted
+// server with a small decoder of its own: one string per message.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "Connection.h"
+#include "Engine.h"
+#include "WireMessage.h"
+#include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
+
+using testsupport::ServerWire;
+
+namespace {
+
+// Each message is one string; "bye" ends the connection after itself.
+class LineDecoder : public MessageDecoder {
+public:
+    explicit LineDecoder(std::vector<std::string>* applied) : _applied(applied) {}
+    bool decode(WireReader& in, const SessionInfo& session, DecodedMessage& out) const override {
+        out.tag = in.readString();
+        if (!in.ok()) return false;
+        if (out.tag == "ping") out.reply = WireMessage("pong").putString(session.userId).bytes();
+        out.endsConnection = out.tag == "bye";
+        auto* applied = _applied;
+        out.apply = [applied, line = out.tag] { applied->push_back(line); };
+        return true;
+    }
+
+private:
+    std::vector<std::string>* _applied;
+};
+
+// A listening socket that never accepts, its one-place queue already taken:
+// a further connect to it waits in the kernel until cancelled or timed out.
+class BlackHole {
+public:
+    BlackHole() {
+        _listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(_listen, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(_listen, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        for (int& filler : _fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~BlackHole() {
+        for (int filler : _fillers) ::close(filler);
+        ::close(_listen);
+    }
+    uint16_t port() const { return _port; }
+
+private:
+    int _listen;
+    int _fillers[3];
+    uint16_t _port;
+};
+
+}  // namespace
+
+class ConnectionTest : public testsupport::EngineTest {
+protected:
+    std::unique_ptr<Connection> make() {
+        Connection::Setup setup;
+        setup.name = "test";
+        setup.decoder = std::make_shared<LineDecoder>(&_applied);
+        setup.onOpen = [this] { _events.push_back("open"); };
+        setup.onEnded = [this] { _events.push_back("ended"); };
+        return std::make_unique<Connection>(std::move(setup));
+    }
+    // Waits (running no frame) until `count` tasks wait for the main thread.
+    bool waitForQueued(size_t count) {
+        auto* scheduler = engine::Director::getInstance()->getScheduler();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (scheduler->pendingMainThreadFunctions() < count) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            scheduler->waitForMainThreadFunctions(std::chrono::milliseconds(5));
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    testsupport::ScriptedServer _server;
+    std::vector<std::string> _applied;
+    std::vector<std::string> _events;
+};
+
+TEST_F(ConnectionTest, GreetsFirstThenHandsEachMessageToTheMainThreadInArrivalOrder) {
+    auto connection = make();
+    ASSERT_TRUE(connection->startAsync("127.0.0.1", _server.port(), WireMessage("hello").putInt(7).bytes(), {"u9"}));
+    EXPECT_FALSE(connection->startAsync("127.0.0.1", _server.port(), "", {}));  // one start per connection
+    ASSERT_TRUE(_server.waitForConnections(1));
+    EXPECT_TRUE(_server.expect(0, {"hello", 7}));
+    for (const char* line : {"one", "ping", "two", "three"}) _server.send(0, {line});
+    ASSERT_TRUE(runUntil([&] { return _applied.size() == 4; }));
+    EXPECT_EQ(_applied, (std::vector<std::string>{"one", "ping", "two", "three"}));
+    EXPECT_EQ(_events, (std::vector<std::string>{"open"}));
+    // The reply goes out on the receive thread with the session's user id.
+    EXPECT_TRUE(_server.expect(0, {"pong", "u9"}));
+    EXPECT_TRUE(engine::LogSink::contains("connect  OK!!!!"));
+    connection->close();
+    EXPECT_EQ(connection->state(), Connection::State::Closed);
+    EXPECT_TRUE(_server.waitForClientClose(0));
+    EXPECT_FALSE(connection->send(WireMessage("late").bytes()));
+    EXPECT_TRUE(_server.expectNothingMore(0));
+}
+
+TEST_F(ConnectionTest, AServerCloseKeepsWhatArrivedWholeAndEndsAfterIt) {
+    auto connection = make();
+    ASSERT_TRUE(connection->startAsync("127.0.0.1", _server.port(), "", {}));
+    ASSERT_TRUE(_server.waitForConnections(1));
+    _server.send(0, {"a"});
+    _server.send(0, {"b"});
+    _server.sendAndCut(0, ServerWire::encode({"cut short"}), 6);
+    ASSERT_TRUE(runUntil([&] { return _events.size() == 2; }));
+    EXPECT_EQ(_applied, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(_events, (std::vector<std::string>{"open", "ended"}));
+    EXPECT_EQ(connection->state(), Connection::State::Closed);
+    EXPECT_TRUE(engine::LogSink::contains("test: message \"\" dropped: stream closed by the peer; closing"));
+}
+
+TEST_F(ConnectionTest, AMessageThatEndsTheConnectionIsAppliedAndNothingAfterIt) {
+    auto connection = make();
+    ASSERT_TRUE(connection->startAsync("127.0.0.1", _server.port(), "", {}));
+    ASSERT_TRUE(_server.waitForConnections(1));
+    _server.sendRaw(0, ServerWire::encode({"x"}) + ServerWire::encode({"bye"}) + ServerWire::encode({"after"}));
+    ASSERT_TRUE(runUntil([&] { return _events.size() == 2; }));
+    EXPECT_EQ(_applied, (std::vector<std::string>{"x", "bye"}));
+    EXPECT_TRUE(_server.waitForClientClose(0));
+}
+
+TEST_F(ConnectionTest, ALocalCloseDropsWhatThisConnectionQueuedButHadNotRun) {
+    auto connection = make();
+    ASSERT_TRUE(connection->startAsync("127.0.0.1", _server.port(), "", {}));
+    ASSERT_TRUE(_server.waitForConnections(1));
+    for (const char* line : {"1", "2", "3"}) _server.send(0, {line});
+    ASSERT_TRUE(waitForQueued(4));  // the open event and three messages, not yet run
+    connection->close();
+    runFrames(2);
+    EXPECT_TRUE(_applied.empty());
+    EXPECT_TRUE(_events.empty());
+}
+
+TEST_F(ConnectionTest, AFailedConnectLogsAndStaysClosed) {
+    int port;
+    {
+        testsupport::ScriptedServer gone;
+        port = gone.port();
+    }
+    auto connection = make();
+    ASSERT_TRUE(connection->startAsync("127.0.0.1", static_cast<uint16_t>(port), "", {}));
+    ASSERT_TRUE(runUntil([&] { return connection->state() == Connection::State::Closed; }));
+    connection->join();
+    EXPECT_TRUE(engine::LogSink::contains("no connect!!!"));
+    runFrames(1);
+    EXPECT_TRUE(_events.empty());
+
+    auto unknownHost = make();
+    EXPECT_FALSE(unknownHost->connectNow("no-such-host.invalid", 1, {}));
+    EXPECT_TRUE(engine::LogSink::contains("host lookup"));
+}
+
+TEST_F(ConnectionTest, ACloseWhileConnectingCancelsTheAttemptAtOnce) {
+    BlackHole hole;
+    auto connection = make();
+    ASSERT_TRUE(connection->startAsync("127.0.0.1", hole.port(), WireMessage("hello").bytes(), {}));
+    EXPECT_EQ(connection->state(), Connection::State::Connecting);
+    const auto before = std::chrono::steady_clock::now();
+    connection->close();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    EXPECT_EQ(connection->state(), Connection::State::Closed);
+    runFrames(1);
+    EXPECT_TRUE(_events.empty());
+}
+
+TEST_F(ConnectionTest, AConnectThatHangsGivesUpAfterTheTimeout) {
+    BlackHole hole;
+    const int saved = Connection::connectTimeoutMs;
+    Connection::connectTimeoutMs = 200;
+    auto connection = make();
+    EXPECT_FALSE(connection->connectNow("127.0.0.1", hole.port(), {}));
+    Connection::connectTimeoutMs = saved;
+    EXPECT_TRUE(engine::LogSink::contains("timed out"));
+}
+
+TEST_F(ConnectionTest, ASynchronousConnectReadsOnItsOwnThread) {
+    auto connection = make();
+    ASSERT_TRUE(connection->connectNow("127.0.0.1", _server.port(), {}));
+    EXPECT_TRUE(connection->isOpen());
+    ASSERT_TRUE(_server.waitForConnections(1));
+    EXPECT_TRUE(connection->send(WireMessage("request").bytes()));
+    EXPECT_TRUE(_server.expect(0, {"request"}));
+    _server.send(0, {"answer"});
+    ASSERT_TRUE(runUntil([&] { return _applied.size() == 1; }));
+    EXPECT_EQ(_applied[0], "answer");
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DecodedMessage.h"
+#include "MessageDecoder.h"
+#include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
+
+// Feeds server bytes to a table decoder without a socket, through the same
+// reader a connection uses, and applies each decoded message as the main
+// thread would. Records the lobby requests that the messages make.
+class TableMessageFeed : public testsupport::EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    struct Result {
+        std::vector<DecodedMessage> messages;  // decoded whole and applied
+        bool failed = false;                   // a message could not be read whole
+    };
+    Result feedBytes(const std::string& bytes, size_t segment = 0);
+    Result feed(const testsupport::WireFields& message) { return feedBytes(testsupport::ServerWire::encode(message)); }
+
+    std::shared_ptr<const MessageDecoder> _decoder;
+    std::vector<std::string> _lobbyRequests;
+};

@@ -1,6 +1,9 @@
 #include "Sprite.h"
 
 #include "Log.h"
+#include "textures/SpriteFrame.h"
+#include "textures/SpriteFrameCache.h"
+#include "textures/Texture2D.h"
 
 namespace engine {
 
@@ -35,5 +38,60 @@ bool Sprite::initWithFile(const std::string& file) {
 }
 
 void Sprite::setTexture(const std::string& file) { _textureName = file; }
+
+Sprite::~Sprite() {
+    if (_spriteFrame) _spriteFrame->release();
+    if (_texture) _texture->release();
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) {
+        log("Sprite: no sprite frame");
+        return nullptr;
+    }
+    Sprite* sprite = create();
+    sprite->setSpriteFrame(frame);
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    if (!texture) {
+        log("Sprite: no texture");
+        return nullptr;
+    }
+    Sprite* sprite = create();
+    sprite->setTexture(texture);
+    return sprite;
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame || frame == _spriteFrame) return;
+    frame->retain();
+    if (_spriteFrame) _spriteFrame->release();
+    _spriteFrame = frame;
+    if (frame->getTexture()) {
+        frame->getTexture()->retain();
+        if (_texture) _texture->release();
+        _texture = frame->getTexture();
+    }
+    _textureName = frame->getTextureName();
+    _textureRect = frame->getRect();
+    setContentSize(frame->getOriginalSize());
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    if (!texture || texture == _texture) return;
+    texture->retain();
+    if (_texture) _texture->release();
+    _texture = texture;
+    _textureName = texture->getPath();
+    Size size = texture->getContentSize();
+    _textureRect = Rect(0, 0, size.width, size.height);
+    setContentSize(size);
+}
 
 }  // namespace engine

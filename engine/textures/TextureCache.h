@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Map.h"
+
+namespace engine {
+
+class Image;
+class Texture2D;
+
+// Textures by key: the full path of a picture file, or any key (a URL) for a
+// picture decoded from downloaded bytes. Main thread only.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // Loads and decodes a picture file (found through the search paths);
+    // null, with a log line, when it is missing or does not decode.
+    Texture2D* addImage(const std::string& file);
+    // The texture of a decoded image under `key`. A key that is already
+    // cached keeps its texture, which is returned.
+    Texture2D* addImage(Image* image, const std::string& key);
+    Texture2D* getTextureForKey(const std::string& key) const;
+    void removeTextureForKey(const std::string& key);
+    void removeTexture(Texture2D* texture);
+    // Drops the textures that only the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t getTextureCount() const { return _textures.size(); }
+
+private:
+    TextureCache() = default;
+    Map<std::string, Texture2D*> _textures;
+};
+
+}  // namespace engine

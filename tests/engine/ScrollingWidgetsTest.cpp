@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SceneFixture.h"
+#include "engine/ui/UI.h"
+#include "support/TouchHelper.h"
+
+using namespace engine;
+using testsupport::drag;
+using testsupport::pressByName;
+using Type = ui::Widget::TouchEventType;
+
+namespace {
+
+class ScrollingWidgetsTest : public SceneFixture {
+protected:
+    ui::ListView* list() {
+        auto* l = ui::ListView::create();
+        l->setName("lv_friend");
+        l->setContentSize(Size(300, 200));
+        l->setPosition(Vec2(100, 100));
+        scene->addChild(l);
+        return l;
+    }
+    static ui::Widget* cell(const std::string& name, float height = 50) {
+        auto* w = ui::Widget::create();
+        w->setName(name);
+        w->setContentSize(Size(300, height));
+        return w;
+    }
+    static std::vector<std::string> names(ui::ListView* l) {
+        std::vector<std::string> out;
+        for (ui::Widget* w : l->getItems()) out.push_back(w->getName());
+        return out;
+    }
+};
+
+TEST_F(ScrollingWidgetsTest, ListKeepsItsOrderThroughPushInsertAndRemove) {
+    ui::ListView* l = list();
+    l->setItemsMargin(10);
+    for (const char* n : {"a", "b", "c"}) l->pushBackCustomItem(cell(n));
+    l->insertCustomItem(cell("first"), 0);
+    l->insertCustomItem(cell("mid"), 2);
+    l->insertCustomItem(cell("end"), 99);
+    EXPECT_EQ(names(l), (std::vector<std::string>{"first", "a", "mid", "b", "c", "end"}));
+
+    l->removeItem(2);
+    l->removeLastItem();
+    l->removeItem(-1);
+    l->removeItem(10);
+    EXPECT_EQ(names(l), (std::vector<std::string>{"first", "a", "b", "c"}));
+    EXPECT_EQ(l->getIndex(l->getItem(2)), 2);
+    EXPECT_EQ(l->getIndex(cell("stranger")), -1);
+    EXPECT_EQ(l->getItem(4), nullptr);
+
+    // Stacked from the top of an inner container that holds them all: 4 x 50 + 3 x 10.
+    EXPECT_EQ(l->getInnerContainerSize(), Size(300, 230));
+    float previousTop = 231;
+    for (ui::Widget* w : l->getItems()) {
+        float top = w->getBoundingBox().getMaxY();
+        EXPECT_LT(top, previousTop);
+        previousTop = w->getBoundingBox().getMinY();
+        EXPECT_EQ(w->getParent(), l->getInnerContainer());
+    }
+    EXPECT_EQ(l->getItem(0)->getBoundingBox().getMaxY(), 230);
+    EXPECT_EQ(l->getItem(3)->getBoundingBox().getMinY(), 0);
+
+    l->removeAllItems();
+    EXPECT_TRUE(l->getItems().empty());
+    EXPECT_EQ(l->getInnerContainer()->getChildrenCount(), 0u);
+    EXPECT_EQ(l->getInnerContainerSize(), Size(300, 200));
+}
+
+TEST_F(ScrollingWidgetsTest, ListJumpsToTheBottomAndOnlyVisibleItemsTakeTouches) {
+    ui::ListView* l = list();
+    std::vector<std::string> clicked;
+    for (int i = 0; i < 8; ++i) {
+        auto* b = ui::Button::create();
+        b->setName("btn_" + std::to_string(i));
+        b->setContentSize(Size(300, 50));
+        b->addClickEventListener([&clicked, i](Ref*) { clicked.push_back(std::to_string(i)); });
+        l->pushBackCustomItem(b);
+    }
+    EXPECT_EQ(l->getScrolledPercentVertical(), 0);
+    EXPECT_TRUE(pressByName("btn_0"));
+    EXPECT_FALSE(pressByName("btn_7"));  // below the visible window
+    l->jumpToBottom();
+    EXPECT_EQ(l->getScrolledPercentVertical(), 100);
+    EXPECT_TRUE(pressByName("btn_7"));
+    EXPECT_FALSE(pressByName("btn_0"));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"0", "7"}));
+}
+
+TEST_F(ScrollingWidgetsTest, DraggingScrollsCancelsThePressedItemAndReachesTheListsListener) {
+    ui::ListView* l = list();
+    std::vector<std::string> listEvents, itemEvents;
+    l->addTouchEventListener([&](Ref*, Type t) { listEvents.push_back(std::to_string(int(t))); });
+    for (int i = 0; i < 8; ++i) {
+        auto* b = ui::Button::create();
+        b->setContentSize(Size(300, 50));
+        b->addTouchEventListener([&](Ref*, Type t) { itemEvents.push_back(std::to_string(int(t))); });
+        l->pushBackCustomItem(b);
+    }
+    // Drag up by 100 from inside the first visible item: the content follows the finger.
+    drag(Vec2(250, 280), Vec2(250, 380), 10);
+    EXPECT_NEAR(l->getInnerContainerPosition().y, -200 + 100 - 10, 0.01);  // 10 points before scrolling starts
+    EXPECT_EQ(itemEvents.front(), "0");
+    EXPECT_EQ(itemEvents.back(), "3");  // cancelled once the list took over
+    EXPECT_EQ(listEvents.front(), "0");
+    EXPECT_EQ(listEvents.back(), "2");
+    EXPECT_GT(std::count(listEvents.begin(), listEvents.end(), "1"), 0);
+
+    // A drag far past the end stops at the bottom.
+    drag(Vec2(250, 150), Vec2(250, 700), 5);
+    EXPECT_EQ(l->getScrolledPercentVertical(), 100);
+}
+
+TEST_F(ScrollingWidgetsTest, ScrollViewSizesPercentagesAndTimedScrolls) {
+    auto* sv = ui::ScrollView::create();
+    sv->setContentSize(Size(600, 500));
+    scene->addChild(sv);
+    sv->setInnerContainerSize(Size(100, 100));  // never smaller than the view
+    EXPECT_EQ(sv->getInnerContainerSize(), Size(600, 500));
+    sv->setInnerContainerSize(Size(620, 580));
+    EXPECT_EQ(sv->getInnerContainerPosition(), Vec2(0, -80));  // top in view
+    EXPECT_EQ(sv->getScrolledPercentVertical(), 0);
+    sv->jumpToPercentVertical(50);
+    EXPECT_EQ(sv->getInnerContainerPosition().y, -40);
+    EXPECT_EQ(sv->getScrolledPercentVertical(), 50);
+
+    sv->scrollToPercentVertical(100, 0.3f, true);
+    runFrames(1);
+    EXPECT_LT(sv->getScrolledPercentVertical(), 100);
+    advance(0.4);
+    EXPECT_EQ(sv->getScrolledPercentVertical(), 100);
+    sv->scrollToTop(0, false);
+    EXPECT_EQ(sv->getScrolledPercentVertical(), 0);
+
+    sv->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+    sv->jumpToRight();
+    EXPECT_EQ(sv->getInnerContainerPosition().x, -20);
+    EXPECT_EQ(sv->getScrolledPercentHorizontal(), 100);
+
+    auto* node = Node::create();
+    node->setName("voteeJD");
+    sv->addChild(node);
+    EXPECT_EQ(sv->getChildByName("voteeJD"), node);
+    EXPECT_EQ(sv->getChildrenCount(), 1u);
+    sv->removeChild(node);
+    EXPECT_EQ(sv->getChildrenCount(), 0u);
+    sv->setScrollBarOpacity(0);
+    EXPECT_EQ(sv->getScrollBarOpacity(), 0);
+}
+
+TEST_F(ScrollingWidgetsTest, PageViewTurnsBySwipeAndRaisesTurning) {
+    auto* pv = ui::PageView::create();
+    pv->setName("pageView");
+    pv->setContentSize(Size(400, 300));
+    pv->setPosition(Vec2(100, 100));
+    scene->addChild(pv);
+    std::vector<std::string> pressed;
+    for (int p = 1; p <= 3; ++p) {
+        auto* page = ui::Layout::create();
+        page->setName("page_" + std::to_string(p));
+        page->setContentSize(Size(400, 300));
+        auto* b = ui::Button::create();
+        b->setName("btn_item_" + std::to_string(p));
+        b->setContentSize(Size(100, 100));
+        b->setPosition(Vec2(150, 100));
+        b->addClickEventListener([&pressed, p](Ref*) { pressed.push_back(std::to_string(p)); });
+        page->addChild(b);
+        pv->addPage(page);
+    }
+    std::vector<ssize_t> turned;
+    pv->addEventListener([&](Ref*, ui::PageView::EventType) { turned.push_back(pv->getCurrentPageIndex()); });
+
+    EXPECT_EQ(pv->getCurrentPageIndex(), 0);
+    EXPECT_TRUE(pressByName("btn_item_1"));
+    EXPECT_FALSE(pressByName("btn_item_2"));  // off the view until its page turns in
+
+    drag(Vec2(450, 250), Vec2(250, 250));  // a swipe to the left, starting on no button
+    EXPECT_EQ(pv->getCurrentPageIndex(), 1);
+    EXPECT_TRUE(pressByName("btn_item_2"));
+
+    drag(Vec2(250, 250), Vec2(270, 250));  // too short to turn, and it began on the button
+    EXPECT_EQ(pv->getCurrentPageIndex(), 1);
+
+    pv->scrollToPage(2);
+    pv->scrollToPage(2);  // no change, no event
+    pv->setCurrentPageIndex(0);  // silent
+    drag(Vec2(250, 250), Vec2(450, 250));  // to the right: nothing before page 0
+    EXPECT_EQ(pv->getCurrentPageIndex(), 0);
+    EXPECT_EQ(turned, (std::vector<ssize_t>{1, 2}));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"1", "2"}));
+
+    pv->removePageAtIndex(0);
+    EXPECT_EQ(pv->getPages().size(), 2u);
+    EXPECT_EQ(pv->getPage(0)->getName(), "page_2");
+}
+
+}  // namespace

@@ -14,32 +14,6 @@
 
 namespace testsupport {
 
-std::string ServerWire::int32(int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    std::string out(4, '\0');
-    for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(static_cast<unsigned char>(v >> (8 * k)));
-    return out;
-}
-
-std::string ServerWire::text(const std::string& value) { return int32(static_cast<int32_t>(value.size())) + value; }
-
-std::string ServerWire::encode(const WireFields& fields) {
-    std::string out;
-    for (const WireField& field : fields) out += field.isInt ? int32(field.number) : text(field.text);
-    return out;
-}
-
-std::string ServerWire::hex(const std::string& bytes) {
-    std::string out;
-    char pair[4];
-    for (unsigned char b : bytes) {
-        std::snprintf(pair, sizeof pair, "%02x ", b);
-        out += pair;
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
-}
-
 ScriptedServer::ScriptedServer() {
     _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int on = 1;

@@ -10,28 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "tools/ServerWire.h"
+
 namespace testsupport {
 
-// One field of a server message, as the test writes it: an int or a text.
-struct WireField {
-    WireField(int value) : isInt(true), number(value) {}
-    WireField(const char* value) : text(value) {}
-    WireField(std::string value) : text(std::move(value)) {}
-
-    bool isInt = false;
-    int32_t number = 0;
-    std::string text;
-};
-using WireFields = std::vector<WireField>;
-
-// The server side's own encoder, written apart from the client's codec so
-// that a fault in one is not mirrored by the other.
-struct ServerWire {
-    static std::string int32(int32_t value);
-    static std::string text(const std::string& value);
-    static std::string encode(const WireFields& fields);
-    static std::string hex(const std::string& bytes);
-};
+using tools::ServerWire;
+using tools::WireField;
+using tools::WireFields;
 
 // A TCP server on 127.0.0.1 with an ephemeral port that plays a game server
 // for the tests: it accepts any number of connections (numbered from 0 in

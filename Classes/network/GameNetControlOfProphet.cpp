@@ -32,7 +32,7 @@ void GameNetControlOfProphet::isMatchingGames(bool start) {
     if (start) {
         presentPort = getGamePort();
         GameSocketUtilOfProphet::startLongCon(gameIp, presentPort);
-    } else if (GameSocketUtilOfProphet::isConnected()) {
+    } else if (GameSocketUtilOfProphet::state() != Connection::State::Closed) {
         stopMatching();
         presentPort = 0;
     }

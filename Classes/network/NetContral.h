@@ -23,7 +23,8 @@ public:
     static unsigned short gamePort;  // 59022
 
     // true: connects on a thread of its own and greets with "<#MATCH_BEGIN#>";
-    // false: when connected, "<#MATCH_END#>" and a close; else nothing.
+    // false: when connected, "<#MATCH_END#>" and a close; while still
+    // connecting, the attempt is abandoned; when closed, nothing.
     static void isMatchingGames(bool on);
     // Team matching, greeting "<#TEAM_MATCH_BEGIN#>", user id, team text.
     static void matchGamesTeam(const std::string& team);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Connection.h"
 #include "PlayerData.h"
 #include "UserData.h"
 #include "WireMessage.h"
@@ -51,10 +52,20 @@ public:
 
 protected:
     static void send(const WireMessage& message) { Client::sendMessage(message); }
-    // Cancel matching: only an open connection is told and closed.
+    // Cancel matching: an open connection is told and closed; an attempt
+    // still connecting is abandoned before its greeting can go out (else
+    // the player would be matched after cancelling); a closed one is left.
     static void stopMatching() {
-        if (!Client::isConnected()) return;
-        send(WireMessage("<#MATCH_END#>"));
-        Client::closeConnect();
+        switch (Client::state()) {
+            case Connection::State::Open:
+                send(WireMessage("<#MATCH_END#>"));
+                Client::closeConnect();
+                break;
+            case Connection::State::Connecting:
+                Client::closeConnect();
+                break;
+            case Connection::State::Closed:
+                break;
+        }
     }
 };

@@ -12,6 +12,7 @@
 
 #include "Connection.h"
 #include "Engine.h"
+#include "MainThreadQueue.h"
 #include "WireMessage.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
@@ -81,18 +82,6 @@ protected:
         setup.onEnded = [this] { _events.push_back("ended"); };
         return std::make_unique<Connection>(std::move(setup));
     }
-    // Waits (running no frame) until `count` tasks wait for the main thread.
-    bool waitForQueued(size_t count) {
-        auto* scheduler = engine::Director::getInstance()->getScheduler();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (scheduler->pendingMainThreadFunctions() < count) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            scheduler->waitForMainThreadFunctions(std::chrono::milliseconds(5));
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
     testsupport::ScriptedServer _server;
     std::vector<std::string> _applied;
     std::vector<std::string> _events;
@@ -147,7 +136,7 @@ TEST_F(ConnectionTest, ALocalCloseDropsWhatThisConnectionQueuedButHadNotRun) {
     ASSERT_TRUE(connection->startAsync("127.0.0.1", _server.port(), "", {}));
     ASSERT_TRUE(_server.waitForConnections(1));
     for (const char* line : {"1", "2", "3"}) _server.send(0, {line});
-    ASSERT_TRUE(waitForQueued(4));  // the open event and three messages, not yet run
+    ASSERT_TRUE(waitForQueuedMainThreadFunctions(4));  // the open event and three messages, not yet run
     connection->close();
     runFrames(2);
     EXPECT_TRUE(_applied.empty());

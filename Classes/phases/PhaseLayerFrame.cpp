@@ -2,7 +2,10 @@
 
 #include "Engine.h"
 #include "KZLayer.h"
+#include "MiMusic.h"
 #include "PlayerData.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
 
 using namespace engine;
 
@@ -11,7 +14,11 @@ namespace {
 void fadeIn(KZLayer* layer, Node* root) {
     if (root) root->setOpacity(0);
     layer->setVisible(true);
-    if (root) root->runAction(FadeIn::create(PhaseLayerFrame::kFadeSeconds));
+    if (!root) return;
+    // Again after the appear hooks: a hook that puts the root back to full
+    // opacity (for a plain show) must not cancel the fade.
+    root->setOpacity(0);
+    root->runAction(FadeIn::create(PhaseLayerFrame::kFadeSeconds));
 }
 
 void fadeOut(KZLayer* layer, Node* root) {
@@ -26,6 +33,21 @@ void fadeOut(KZLayer* layer, Node* root) {
 }
 
 }  // namespace
+
+Node* PhaseLayerFrame::loadRoot(KZLayer* layer, const std::string& file) {
+    Node* root = LayoutLoader::createNode(file);
+    if (root && layer) layer->addChild(root);
+    return root;
+}
+
+void PhaseLayerFrame::onButtonTap(ui::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->addTouchEventListener([action = std::move(action)](Ref*, ui::Widget::TouchEventType type) {
+        if (type != ui::Widget::TouchEventType::ENDED) return;
+        MiMusic::getInstrins()->showEffic(0);
+        if (action) action();
+    });
+}
 
 void PhaseLayerFrame::showAnimation(KZLayer* layer, Node* root) {
     if (!layer) return;

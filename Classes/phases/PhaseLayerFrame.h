@@ -7,7 +7,10 @@
 class KZLayer;
 namespace engine {
 class Node;
+namespace ui {
+class Button;
 }
+}  // namespace engine
 
 // What every phase layer shares: the 1.0 s fades of its designer root, the
 // setupVisible switch, the own seat's life, and a liveness token that queued
@@ -18,6 +21,13 @@ class Node;
 class PhaseLayerFrame {
 public:
     static constexpr float kFadeSeconds = 1.0f;
+
+    // Loads the layer's designer file and adds its root as the layer's child;
+    // null (logged by the loader) when the file is missing.
+    static engine::Node* loadRoot(KZLayer* layer, const std::string& file);
+    // Every button of a phase layer: on the touch's end, the click (effect 0),
+    // then `action`. A missing button is skipped.
+    static void onButtonTap(engine::ui::Button* button, std::function<void()> action);
 
     // Fade-in: a hidden layer gets its root at opacity 0, becomes visible (its
     // appear hooks run) and fades in over 1.0 s; a visible one only gets its

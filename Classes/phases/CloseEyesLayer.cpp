@@ -1,0 +1,44 @@
+#include "CloseEyesLayer.h"
+
+#include <new>
+
+#include "Engine.h"
+#include "PhaseLayerFrame.h"
+
+namespace {
+constexpr int kStateCloseEyes = 1;
+}
+
+CloseEyesLayer* CloseEyesLayer::create() {
+    auto* layer = new (std::nothrow) CloseEyesLayer();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        PhaseLayerFrame::logCreated("CloseEyesLayer");
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+CloseEyesLayer::~CloseEyesLayer() { engine::log("CloseEyesLayer 析构函数"); }
+
+bool CloseEyesLayer::init() {
+    if (!KZLayer::init()) return false;
+    loadSubview();
+    return true;
+}
+
+void CloseEyesLayer::loadSubview() { _root = PhaseLayerFrame::loadRoot(this, "CloseEyesLayer/CloseEyesLayer.csb"); }
+
+void CloseEyesLayer::updateGameState(int state) {
+    _lastState = state;
+    if (state == kStateCloseEyes) {
+        showAnimation();
+    } else {
+        hideAnimation();
+    }
+}
+
+void CloseEyesLayer::showAnimation() { PhaseLayerFrame::showAnimation(this, _root); }
+
+void CloseEyesLayer::hideAnimation() { PhaseLayerFrame::hideAnimation(this, _root); }

@@ -1,0 +1,136 @@
+#include "NightProphetSkillLayer.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <new>
+
+#include "Engine.h"
+#include "engine/layout/LayoutLoader.h"
+#include "PlayerData.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kStateNightAction = 2;
+constexpr int kStateWitchAction = 3;
+
+// The decimal text of an identity code; false for anything else.
+bool parseIdentity(const std::string& text, int& identity) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
+    identity = static_cast<int>(value);
+    return true;
+}
+}  // namespace
+
+const char* const NightProphetSkillLayer::kCheckResultNotification = "NND_GAMG_PerphetCheckUpResultInfo";
+const char* const NightProphetSkillLayer::kActionOverNotification = "NND_GAMG_NightActionOperateOver";
+
+NightProphetSkillLayer* NightProphetSkillLayer::create() {
+    auto* layer = new (std::nothrow) NightProphetSkillLayer();
+    if (layer && layer->init()) {
+        NotificationCenter::getInstance()->addObserver(
+            layer, [layer](Ref* object) { layer->getCheckUpPersonIdentity(object); }, kCheckResultNotification);
+        layer->autorelease();
+        PhaseLayerFrame::logCreated("NightProphetSkillLayer");
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+NightProphetSkillLayer::~NightProphetSkillLayer() {
+    engine::log("NightProphetSkillLayer 析构");
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool NightProphetSkillLayer::init() {
+    if (!KZLayer::init()) return false;
+    loadSubview();
+    return true;
+}
+
+void NightProphetSkillLayer::loadSubview() {
+    _root = PhaseLayerFrame::loadRoot(this, "NightProphetSkillLayer/NightProphetSkillLayer.csb");
+    _prompt = engine::findNode<Sprite>(_root, "s_prophetSign");
+    _front = engine::findNode<Sprite>(_root, "s_identity_Sign");
+    _back = engine::findNode<Sprite>(_root, "s_identity_SignBack");
+    if (_front) _front->setVisible(false);
+    if (_back) _back->setVisible(false);
+}
+
+void NightProphetSkillLayer::updateGameState(int state) {
+    _lastState = state;
+    if (state == kStateNightAction) {
+        setVisible(PlayerData::selfIdentity == PlayerData::IDENTITY_PROPHET && PhaseLayerFrame::isSelfAlive());
+        return;
+    }
+    // A running check finishes into the witch's turn.
+    if (state == kStateWitchAction && _checkRunning) return;
+    setVisible(false);
+}
+
+void NightProphetSkillLayer::getCheckUpPersonIdentity(Ref* object) {
+    // The text is taken now: the posted object need not outlive the post.
+    auto* text = dynamic_cast<String*>(object);
+    if (!text) {
+        engine::log("NightProphetSkillLayer: check result without an identity text, ignored");
+        return;
+    }
+    std::string identityText = text->getString();
+    _liveness.runOnMainThread([this, identityText] { showCheckResult(identityText); });
+}
+
+void NightProphetSkillLayer::showCheckResult(const std::string& identityText) {
+    if (PlayerData::gameState != kStateNightAction || !isVisible()) return;
+    int identity = 0;
+    if (!parseIdentity(identityText, identity)) {
+        engine::log("NightProphetSkillLayer: check result \"%s\" is no identity code, ignored", identityText.c_str());
+        return;
+    }
+    if (_front) {
+        _front->setTexture(identity == PlayerData::IDENTITY_WOLF ? "NightProphetSkillLayer/npkl_IdCard_worf.png"
+                                                                 : "NightProphetSkillLayer/npkl_IdCard_haoren.png");
+    }
+    playCheckUpAnimation();
+}
+
+void NightProphetSkillLayer::playCheckUpAnimation() {
+    if (!_front || !_back) return;
+    _front->stopAllActions();
+    _back->stopAllActions();
+    _checkRunning = false;
+    _front->setVisible(false);
+    if (_prompt) _prompt->setVisible(false);
+
+    std::vector<FiniteTimeAction*> steps = {
+        CallFunc::create([this] { _checkRunning = true; }),
+        OrbitCamera::create(0.1f, 1, 0, 0, 0, 0, 0),
+        Show::create(),
+        OrbitCamera::create(0.5f, 1, 0, 0, -90, 0, 0),
+        Hide::create(),
+        TargetedAction::create(_front, Sequence::create({Show::create(), OrbitCamera::create(0.5f, 1, 0, 90, -90, 0, 0)})),
+        DelayTime::create(2.0f),
+    };
+    if (_root) steps.push_back(TargetedAction::create(_root, FadeOut::create(1.0f)));
+    steps.push_back(CallFunc::create([this] {
+        NotificationCenter::getInstance()->postNotification(kActionOverNotification);
+        setVisible(false);
+        _checkRunning = false;
+    }));
+    _back->runAction(Sequence::create(steps));
+}
+
+void NightProphetSkillLayer::viewDidDisappear() {
+    if (_front) _front->setVisible(false);
+    if (_back) _back->setVisible(false);
+    if (_prompt) _prompt->setVisible(true);
+    if (_root) _root->setOpacity(255);
+    _checkRunning = false;
+    if (_front) _front->stopAllActions();
+    if (_back) _back->stopAllActions();
+}

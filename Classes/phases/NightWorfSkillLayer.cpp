@@ -1,0 +1,82 @@
+#include "NightWorfSkillLayer.h"
+
+#include <new>
+
+#include "Engine.h"
+#include "engine/layout/LayoutLoader.h"
+#include "PlayerData.h"
+#include "engine/ui/Button.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kStateNightAction = 2;
+}
+
+const char* const NightWorfSkillLayer::kSameIdeaNotification = "NND_GAME_NightWorfsHaveASameIdea";
+
+NightWorfSkillLayer* NightWorfSkillLayer::create() {
+    auto* layer = new (std::nothrow) NightWorfSkillLayer();
+    if (layer && layer->init()) {
+        NotificationCenter::getInstance()->addObserver(
+            layer, [layer](Ref* object) { layer->getWorfsSameIdea(object); }, kSameIdeaNotification);
+        layer->autorelease();
+        PhaseLayerFrame::logCreated("NightWorfSkillLayer");
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+NightWorfSkillLayer::~NightWorfSkillLayer() {
+    engine::log("NightWorfSkillLayer 析构");
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool NightWorfSkillLayer::init() {
+    if (!KZLayer::init()) return false;
+    loadSubview();
+    return true;
+}
+
+void NightWorfSkillLayer::loadSubview() {
+    _root = PhaseLayerFrame::loadRoot(this, "NightWorfSkillLayer/NightWorfSkillLayer.csb");
+    _giveup = engine::findNode<ui::Button>(_root, "btn_giveup");
+    PhaseLayerFrame::onButtonTap(_giveup, [this] { giveupTapped(); });
+}
+
+void NightWorfSkillLayer::giveupTapped() {
+    // The layer stays on screen; only the button goes.
+    if (_giveup) _giveup->setVisible(false);
+    if (_giveupCallback) _giveupCallback();
+}
+
+void NightWorfSkillLayer::viewWillAppear() {
+    if (_giveup) _giveup->setVisible(true);
+    if (_root) _root->setOpacity(255);
+}
+
+void NightWorfSkillLayer::updateGameState(int state) {
+    _lastState = state;
+    if (state != kStateNightAction) {
+        setVisible(false);
+        return;
+    }
+    if (PlayerData::isWolfSide(PlayerData::selfIdentity) && PhaseLayerFrame::isSelfAlive()) setupVisible(true, true);
+}
+
+void NightWorfSkillLayer::setupGiveupCallback(const std::function<void()>& callback) {
+    if (callback) _giveupCallback = callback;
+}
+
+void NightWorfSkillLayer::setupVisible(bool visible, bool animated) {
+    PhaseLayerFrame::setupVisible(this, _root, visible, animated);
+}
+
+void NightWorfSkillLayer::showAnimation() { PhaseLayerFrame::showAnimation(this, _root); }
+
+void NightWorfSkillLayer::hideAnimation() { PhaseLayerFrame::hideAnimation(this, _root); }
+
+void NightWorfSkillLayer::getWorfsSameIdea(Ref*) {
+    _liveness.runOnMainThread([this] { setupVisible(false, true); });
+}

@@ -1,0 +1,44 @@
+#include "OpenEyesLayer.h"
+
+#include <new>
+
+#include "Engine.h"
+#include "PhaseLayerFrame.h"
+
+namespace {
+constexpr int kStateOpenEyes = 15;
+}
+
+OpenEyesLayer* OpenEyesLayer::create() {
+    auto* layer = new (std::nothrow) OpenEyesLayer();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        PhaseLayerFrame::logCreated("OpenEyesLayer");
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+OpenEyesLayer::~OpenEyesLayer() { engine::log("OpenEyesLayer 析构函数"); }
+
+bool OpenEyesLayer::init() {
+    if (!KZLayer::init()) return false;
+    loadSubview();
+    return true;
+}
+
+void OpenEyesLayer::loadSubview() { _root = PhaseLayerFrame::loadRoot(this, "OpenEyesLayer/OpenEyesLayer.csb"); }
+
+void OpenEyesLayer::updateGameState(int state) {
+    _lastState = state;
+    if (state == kStateOpenEyes) {
+        showAnimation();
+    } else {
+        hideAnimation();
+    }
+}
+
+void OpenEyesLayer::showAnimation() { PhaseLayerFrame::restartShowAnimation(this, _root); }
+
+void OpenEyesLayer::hideAnimation() { PhaseLayerFrame::restartHideAnimation(this, _root); }

@@ -7,6 +7,7 @@
 #include "KZGameMsgModel.h"
 #include "UserInfoModel.h"
 #include "engine/Log.h"
+#include "engine/textures/TextureCache.h"
 
 namespace {
 const char* const kNotBound = "未绑定";
@@ -93,9 +94,8 @@ int32_t UserData::friendApplyOne = 0;
 void UserData::dropHeadTexture(const std::string& head) {
     // Head pictures are cached under their own text. Dropping the entry keeps
     // the next account from showing this one's pictures.
-    // TODO: wire to the engine's texture cache once it exists; until then no
-    // head picture is ever cached, so there is nothing to drop.
-    (void)head;
+    if (head.empty()) return;
+    engine::TextureCache::getInstance()->removeTextureForKey(head);
 }
 
 void UserData::resetAll() {

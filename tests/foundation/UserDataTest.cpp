@@ -10,6 +10,8 @@
 #include "UserInfoModel.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/TextureCache.h"
 #include "support/EngineTest.h"
 
 using fieldtable::KEPT;
@@ -206,6 +208,31 @@ TEST_F(UserDataTest, ResetAfterASessionFreesTheRecordsAndKeepsTheTeamSlots) {
         EXPECT_EQ(UserData::allTeamPlayers[slot], slotsBefore[slot]);
         EXPECT_TRUE(UserData::allTeamPlayers[slot]->userId.empty());
     }
+}
+
+// A new account must not show the old one's head pictures: every head that
+// the reset clears loses its cached texture; other pictures stay.
+TEST_F(UserDataTest, ResetDropsTheCachedHeadPicturesOfWhatItClears) {
+    auto* cache = engine::TextureCache::getInstance();
+    cache->removeAllTextures();
+    auto cacheUnder = [cache](const std::string& key) {
+        auto* image = new engine::Image();
+        ASSERT_TRUE(image->initWithColor(2, 2, 10, 20, 30, 255));
+        ASSERT_NE(cache->addImage(image, key), nullptr);
+        image->release();
+    };
+    fillLists();
+    UserData::userHeadID = "http://h/self";
+    const std::string heads[] = {"http://h/self", "http://h/1001", "http://h/1", "cph_head_3.png", "nopic"};
+    for (const auto& head : heads) cacheUnder(head);
+    cacheUnder("commonImage/mgs_IDSign_min.png");
+    runFrames(1);
+
+    UserData::resetAll();
+
+    for (const auto& head : heads) EXPECT_EQ(cache->getTextureForKey(head), nullptr) << head;
+    EXPECT_NE(cache->getTextureForKey("commonImage/mgs_IDSign_min.png"), nullptr);
+    cache->removeAllTextures();
 }
 
 TEST_F(UserDataTest, AFriendStoredUnderAKnownIdReplacesAndFreesTheOldRecord) {

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "tools/LocalTableServer.h"
+#include "tools/TableScript.h"
+
+using tools::LocalTableServer;
+using tools::ServerWire;
+using tools::TableScript;
+using tools::WireFields;
+
+namespace {
+
+const char* kIdentities = "identities 1 0 3 1 4 0 2 1 5 0 1 0\n";
+
+TEST(TableScript, ParseErrorsNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"send <#A#> 1\n", "the script gives no identities"},
+        {"identities 1 2 3\n", "line 1: identities needs 12 values"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> x\n", "line 2: bad field x"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> \"open\n", "line 2: unterminated text"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\n\nexpect <#A#> when role=\n", "line 3: condition role= needs values"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nexpect <#A#> soon\n", "line 2: unknown option soon"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\ndance\n", "line 2: unknown step dance"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> when hungry\n", "line 2: unknown condition hungry"},
+    };
+    for (const Case& c : cases) {
+        TableScript script;
+        std::string error;
+        EXPECT_FALSE(TableScript::parse(c.text, script, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(TableScript, TheShippedGameParsesAndPassesEveryStandardState) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::load(WW_SOURCE_DIR "/tools/scripts/standard12.game", script, error)) << error;
+    const char* phases[] = {"<#SELF_IDENTITY#>", "<#CLOSE_EYES#>", "<#ACTION_1#>", "<#ACTION_2#>",
+                            "<#SHERIFF_1#>", "<#SHERIFF_2#>", "<#VOTER_1#>", "<#SHERIFF_ELECTED#>",
+                            "<#CHANGE_KNOW_MESSAGE#>", "<#LAST_MESSAGE#>", "<#HUNTER_SKILL#>", "<#SHERIFF_ACTION#>",
+                            "<#VOTE#>", "<#VOTE_DIE#>", "<#VOTE_LAST_MESSAGE#>", "<#OPEN_EYES#>", "<#ALL_SAY#>",
+                            "<#GAME_FINISH#>", "<#PK_UP#>", "<#BOOM_NOW#>", "<#RENG_DJ#>", "<#CLEAN#>",
+                            "<#CHANGE_MONEY#>", "<#WARLOCK_ALL#>", "<#PROP_CHECK#>"};
+    for (const char* tag : phases) {
+        bool sent = false;
+        for (const auto& step : script.steps) sent |= step.kind == tools::ScriptStep::Kind::Send && step.tag == tag;
+        EXPECT_TRUE(sent) << tag;
+    }
+}
+
+// A bare client: writes encoded requests and reads whole messages.
+class RawClient {
+public:
+    explicit RawClient(uint16_t port) {
+        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        _connected = ::connect(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { ::close(_fd); }
+    bool connected() const { return _connected; }
+    void send(const WireFields& fields) {
+        std::string bytes = ServerWire::encode(fields);
+        ASSERT_EQ(::send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
+    // Waits for `count` more bytes than already consumed.
+    bool waitFor(size_t count, double seconds = 5) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (_bytes.size() - _cursor < count) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            pollfd wait{_fd, POLLIN, 0};
+            if (::poll(&wait, 1, 50) <= 0) continue;
+            char buffer[4096];
+            ssize_t n = ::recv(_fd, buffer, sizeof buffer, 0);
+            if (n <= 0) return false;
+            _bytes.append(buffer, static_cast<size_t>(n));
+        }
+        return true;
+    }
+    std::string tag() {
+        if (!waitFor(4)) return "";
+        size_t at = _cursor;
+        int32_t length = 0;
+        ServerWire::readInt(_bytes, at, length);
+        if (!waitFor(4 + static_cast<size_t>(length))) return "";
+        std::string text;
+        ServerWire::readText(_bytes, _cursor, text);
+        return text;
+    }
+    int32_t integer() {
+        int32_t value = 0;
+        if (waitFor(4)) ServerWire::readInt(_bytes, _cursor, value);
+        return value;
+    }
+    std::string text() { return tag(); }
+
+private:
+    int _fd = -1;
+    bool _connected = false;
+    std::string _bytes;
+    size_t _cursor = 0;
+};
+
+TEST(LocalTableServer, PlaysTheScriptAndTakesDefaultsWhenTheClientIsSilent) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::parse(std::string(kIdentities) +
+                                       "room 77\n"
+                                       "send <#GAME_BEGIN#> $room\n"
+                                       "send <#SELF_IDENTITY#> $self $selfIdentity\n"
+                                       "send <#WORF_TEAM#> 2 1 5 when wolf\n"
+                                       "expect <#PROP_CHECK#> timeout=5 as=checked default=1 when role=3\n"
+                                       "send <#PROP_CHECK#> $checked $identityOf:checked when role=3\n"
+                                       "expect <#SELECT_DIE_ID#> timeout=0.05 as=vote default=-1\n"
+                                       "send <#DAY_TIME#> $vote\n",
+                                   script, error))
+        << error;
+    LocalTableServer::Options options;
+    options.selfIdentity = 3;  // the prophet, seat 2
+    LocalTableServer server(script, options);
+    ASSERT_TRUE(server.start(error)) << error;
+
+    RawClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    client.send({"<#MATCH_BEGIN#>", "u1"});
+    EXPECT_EQ(client.tag(), "<#GAME_BEGIN#>");
+    EXPECT_EQ(client.integer(), 77);
+    EXPECT_EQ(client.tag(), "<#SELF_IDENTITY#>");
+    EXPECT_EQ(client.integer(), 2);
+    EXPECT_EQ(client.integer(), 3);
+    // Not a wolf: no wolf list. The check of seat 5 is answered with its identity.
+    client.send({"<#PROP_CHECK#>", 5});
+    EXPECT_EQ(client.tag(), "<#PROP_CHECK#>");
+    EXPECT_EQ(client.integer(), 5);
+    EXPECT_EQ(client.integer(), 0);
+    // No vote comes: the default goes on.
+    EXPECT_EQ(client.tag(), "<#DAY_TIME#>");
+    EXPECT_EQ(client.integer(), -1);
+
+    ASSERT_TRUE(server.waitFinished(5));
+    EXPECT_TRUE(server.completed()) << server.failure();
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].text(), "<#MATCH_BEGIN#> \"u1\"");
+    EXPECT_EQ(requests[1].text(), "<#PROP_CHECK#> 5");
+}
+
+TEST(LocalTableServer, ADropIsAnsweredByASnapshotOnTheRejoin) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::parse(std::string(kIdentities) +
+                                       "send <#SELF_IDENTITY#> $self $selfIdentity\n"
+                                       "send <#SHERIFF_SEAT_ID#> 8\n"
+                                       "send <#VOTE#>\n"
+                                       "send <#KILL_NOW#> 4\n"
+                                       "drop\n"
+                                       "send <#VOTE_DIE#>\n",
+                                   script, error))
+        << error;
+    LocalTableServer::Options options;
+    options.selfIdentity = 0;  // a wolf, seat 1: the snapshot carries the wolf list
+    LocalTableServer server(script, options);
+    ASSERT_TRUE(server.start(error)) << error;
+    {
+        RawClient first(server.port());
+        first.send({"<#MATCH_BEGIN#>", "u1"});
+        EXPECT_EQ(first.tag(), "<#SELF_IDENTITY#>");
+        first.integer();
+        first.integer();
+        EXPECT_EQ(first.tag(), "<#SHERIFF_SEAT_ID#>");
+        first.integer();
+        EXPECT_EQ(first.tag(), "<#VOTE#>");
+        EXPECT_EQ(first.tag(), "<#KILL_NOW#>");
+        first.integer();
+        EXPECT_EQ(first.tag(), "");  // dropped
+    }
+    RawClient second(server.port());
+    second.send({"<#RE_CONNECT_2#>", 1, "u1"});
+    EXPECT_EQ(second.tag(), "<#READ_ALL_MESSAGE#>");
+    EXPECT_EQ(second.integer(), 0);   // no player records were sent
+    EXPECT_EQ(second.integer(), 12);  // state: the exile vote
+    EXPECT_EQ(second.integer(), 0);   // own identity
+    EXPECT_EQ(second.integer(), 1);   // own seat
+    EXPECT_EQ(second.integer(), 8);   // sheriff
+    EXPECT_EQ(second.integer(), -1);  // the night's victim
+    EXPECT_EQ(second.integer(), 12);
+    for (int seat = 0; seat < 12; ++seat) EXPECT_EQ(second.integer(), seat == 4 ? 0 : 1) << seat;
+    EXPECT_EQ(second.integer(), 4);  // the wolves
+    for (int wolf : {1, 5, 9, 11}) EXPECT_EQ(second.integer(), wolf);
+    EXPECT_EQ(second.integer(), 0);  // action not finished
+    EXPECT_EQ(second.tag(), "<#VOTE_DIE#>");
+    ASSERT_TRUE(server.waitFinished(5));
+    EXPECT_TRUE(server.completed()) << server.failure();
+}
+
+TEST(LocalTableServer, AnUnknownRequestClosesTheConnection) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::parse(std::string(kIdentities) + "expect <#VOTE#> timeout=5\n", script, error));
+    LocalTableServer server(script, LocalTableServer::Options{});
+    ASSERT_TRUE(server.start(error));
+    RawClient client(server.port());
+    client.send({"<#MATCH_BEGIN#>", "u1"});
+    client.send({"<#NOT_A_REQUEST#>", 3});
+    EXPECT_EQ(client.tag(), "");  // closed by the server
+    ASSERT_TRUE(server.waitFinished(5));
+    EXPECT_NE(server.failure().find("unknown request <#NOT_A_REQUEST#>"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,492 @@
+#include "LocalTableServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace tools {
+
+namespace {
+
+// The client's requests at a table and the types of their fields ('i' int, 's' text).
+const std::map<std::string, std::string>& requestFields() {
+    static const std::map<std::string, std::string> table = {
+        {"<#MATCH_BEGIN#>", "s"},     {"<#TEAM_MATCH_BEGIN#>", "ss"}, {"<#RE_CONNECT_2#>", "is"},
+        {"<#RE_CONNECT_1#>", "is"},   {"<#P_NAME#>", "s"},            {"<#PROP_CHECK#>", "i"},
+        {"<#WORF_KILL#>", "i"},       {"<#GUARD_ONE#>", "i"},         {"<#WARLOCK_SAFE#>", ""},
+        {"<#WARLOCK_KILL#>", "i"},    {"<#SHERIFF_UP#>", ""},         {"<#SHERIFF_DOWN#>", ""},
+        {"<#FINISH_SPEAK#>", ""},     {"<#SELECT_SHERIFF_ID#>", "i"}, {"<#SELECT_DIE_ID#>", "i"},
+        {"<#SHERIFF_L_R#>", "i"},     {"<#HUNTER_KILL#>", "ii"},      {"<#SHERIFF_FLY#>", "ii"},
+        {"<#BOOM#>", ""},             {"<#CHANGE_MONEY#>", "si"},     {"<#RENG_DJ#>", "ii"},
+        {"<#CLEAN#>", "i"},           {"<#SELECT_IDENTITY#>", "i"},   {"<#MATCH_END#>", ""},
+        {"<#SET_READY#>", ""},        {"<#BOOM_KILL#>", "i"},         {"<#FIGHT#>", "i"},
+    };
+    return table;
+}
+
+// Game state numbers the standard table's phase tags stand for.
+const std::map<std::string, int>& stateTags() {
+    static const std::map<std::string, int> table = {
+        {"<#SELF_IDENTITY#>", 0},   {"<#CLOSE_EYES#>", 1},       {"<#ACTION_1#>", 2},
+        {"<#ACTION_2#>", 3},        {"<#SHERIFF_1#>", 4},        {"<#SHERIFF_2#>", 5},
+        {"<#VOTER_1#>", 6},         {"<#SHERIFF_ELECTED#>", 7},  {"<#CHANGE_KNOW_MESSAGE#>", 8},
+        {"<#LAST_MESSAGE#>", 9},    {"<#HUNTER_SKILL#>", 10},    {"<#SHERIFF_ACTION#>", 11},
+        {"<#VOTE#>", 12},           {"<#VOTE_DIE#>", 13},        {"<#VOTE_LAST_MESSAGE#>", 14},
+        {"<#OPEN_EYES#>", 15},      {"<#ALL_SAY#>", 16},         {"<#GAME_FINISH#>", 999},
+    };
+    return table;
+}
+
+std::string fieldText(const WireField& field) {
+    return field.isInt ? std::to_string(field.number) : "\"" + field.text + "\"";
+}
+
+}  // namespace
+
+std::string TableRequest::text() const {
+    std::string out = tag;
+    for (const auto& field : fields) out += " " + fieldText(field);
+    return out;
+}
+
+LocalTableServer::LocalTableServer(TableScript script, Options options)
+    : _script(std::move(script)), _options(std::move(options)) {
+    _selfSeat = std::max(0, _script.seatOf(_options.selfIdentity));
+    _selfIdentity = _script.identities.empty() ? 0 : _script.identities[static_cast<size_t>(_selfSeat)];
+    _names["self"] = _selfSeat;
+    _names["selfIdentity"] = _selfIdentity;
+    _names["room"] = _script.room;
+}
+
+LocalTableServer::~LocalTableServer() {
+    stop();
+    if (_listen >= 0) ::close(_listen);
+    if (_wake[0] >= 0) ::close(_wake[0]);
+    if (_wake[1] >= 0) ::close(_wake[1]);
+}
+
+bool LocalTableServer::start(std::string& error) {
+    _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (_listen < 0) {
+        error = std::string("socket: ") + std::strerror(errno);
+        return false;
+    }
+    const int on = 1;
+    ::setsockopt(_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(_options.port);
+    if (::inet_pton(AF_INET, _options.host.c_str(), &address.sin_addr) != 1) {
+        error = "not an IPv4 address: " + _options.host;
+        return false;
+    }
+    if (::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(_listen, 4) != 0) {
+        error = "cannot listen on " + _options.host + ":" + std::to_string(_options.port) + ": " + std::strerror(errno);
+        return false;
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(_listen, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+    if (::pipe2(_wake, O_CLOEXEC) != 0) {
+        error = "pipe";
+        return false;
+    }
+    _thread = std::thread([this] { run(); });
+    return true;
+}
+
+void LocalTableServer::stop() {
+    if (!_thread.joinable()) return;
+    _stopping = true;
+    const char byte = 0;
+    [[maybe_unused]] ssize_t ignored = ::write(_wake[1], &byte, 1);
+    _thread.join();
+    if (_client >= 0) {
+        ::close(_client);
+        _client = -1;
+    }
+}
+
+bool LocalTableServer::finished() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _finished;
+}
+
+bool LocalTableServer::waitFinished(double seconds) const {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _finished; });
+}
+
+bool LocalTableServer::completed() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _completed;
+}
+
+std::vector<TableRequest> LocalTableServer::requests() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _requests;
+}
+
+std::string LocalTableServer::failure() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _failure;
+}
+
+void LocalTableServer::note(const std::string& line) const {
+    if (_options.trace) _options.trace(line);
+}
+
+void LocalTableServer::fail(const std::string& why) {
+    note("server: " + why);
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_failure.empty()) _failure = why;
+}
+
+bool LocalTableServer::acceptClient(double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!_stopping) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd waits[2] = {{_listen, POLLIN, 0}, {_wake[0], POLLIN, 0}};
+        if (::poll(waits, 2, static_cast<int>(std::min<long>(left.count(), 1000))) < 0 && errno != EINTR) return false;
+        if (waits[1].revents) return false;
+        if (!(waits[0].revents & POLLIN)) continue;
+        int fd = ::accept4(_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        if (_client >= 0) ::close(_client);
+        _client = fd;
+        _inbox.clear();
+        _pending.clear();
+        ++_connectionIndex;
+        return true;
+    }
+    return false;
+}
+
+// Reads what the client has written, waiting up to `timeoutMs`; false once the
+// connection is gone.
+bool LocalTableServer::pump(int timeoutMs) {
+    if (_client < 0) return false;
+    pollfd waits[2] = {{_client, POLLIN, 0}, {_wake[0], POLLIN, 0}};
+    int ready = ::poll(waits, 2, timeoutMs);
+    if (ready < 0) return errno == EINTR;
+    if (waits[1].revents) return false;
+    if (!(waits[0].revents & (POLLIN | POLLHUP | POLLERR))) return true;
+    char buffer[4096];
+    ssize_t n = ::recv(_client, buffer, sizeof buffer, 0);
+    if (n <= 0) {
+        note("server: the client closed the connection");
+        ::close(_client);
+        _client = -1;
+        return false;
+    }
+    _inbox.append(buffer, static_cast<size_t>(n));
+    return parseRequests();
+}
+
+bool LocalTableServer::parseRequests() {
+    for (;;) {
+        size_t offset = 0;
+        std::string tag;
+        if (!ServerWire::readText(_inbox, offset, tag, 256)) {
+            if (offset == std::string::npos) {
+                fail("unreadable request");
+                ::close(_client);
+                _client = -1;
+                return false;
+            }
+            return true;  // wait for the rest
+        }
+        auto known = requestFields().find(tag);
+        if (known == requestFields().end()) {
+            // Without the field layout nothing after this can be read in step.
+            fail("unknown request " + tag + ": closing the connection");
+            ::close(_client);
+            _client = -1;
+            return false;
+        }
+        TableRequest request;
+        request.tag = tag;
+        request.connection = _connectionIndex;
+        bool whole = true;
+        for (char type : known->second) {
+            if (type == 'i') {
+                int32_t v = 0;
+                if (!ServerWire::readInt(_inbox, offset, v)) {
+                    whole = false;
+                    break;
+                }
+                request.fields.emplace_back(static_cast<int>(v));
+            } else {
+                std::string s;
+                if (!ServerWire::readText(_inbox, offset, s)) {
+                    whole = false;
+                    break;
+                }
+                request.fields.emplace_back(s);
+            }
+        }
+        if (!whole) return true;
+        _inbox.erase(0, offset);
+        note("client -> " + request.text());
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _requests.push_back(request);
+        }
+        _changed.notify_all();
+        _pending.push_back(std::move(request));
+    }
+}
+
+bool LocalTableServer::takeRequest(const std::string& tag, TableRequest& request) {
+    auto it = std::find_if(_pending.begin(), _pending.end(), [&](const TableRequest& r) { return r.tag == tag; });
+    if (it == _pending.end()) return false;
+    request = *it;
+    _pending.erase(_pending.begin(), it + 1);
+    return true;
+}
+
+void LocalTableServer::sendMessage(const std::string& tag, const WireFields& fields) {
+    WireFields all{tag};
+    all.insert(all.end(), fields.begin(), fields.end());
+    track(tag, fields);
+    std::string line = tag;
+    for (const auto& field : fields) line += " " + fieldText(field);
+    if (_client < 0) {
+        note("server (not connected, dropped): " + line);
+        return;
+    }
+    std::string bytes = ServerWire::encode(all);
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        ssize_t n = ::send(_client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            note("server: send failed, connection lost");
+            ::close(_client);
+            _client = -1;
+            return;
+        }
+        sent += static_cast<size_t>(n);
+    }
+    note("server -> " + line);
+}
+
+// Keeps what a rejoin snapshot has to tell.
+void LocalTableServer::track(const std::string& tag, const WireFields& fields) {
+    auto state = stateTags().find(tag);
+    if (state != stateTags().end()) _state = state->second;
+    auto intAt = [&](size_t i) { return i < fields.size() && fields[i].isInt ? fields[i].number : -1; };
+    if (tag == "<#KILL_NOW#>" || tag == "<#DIE_BY_SEAT#>" || tag == "<#BOOM_NOW#>") {
+        int seat = intAt(0);
+        if (seat >= 0 && seat < 12) _dead[seat] = true;
+    } else if (tag == "<#SHERIFF_SEAT_ID#>") {
+        _sheriff = intAt(0);
+    } else if (tag == "<#CHANGE_SAY_SHERIFF#>" || tag == "<#CHANGE_LAST_SPEAK#>") {
+        _speaker = intAt(0);
+    } else if (tag == "<#WARLOCK_ALL#>") {
+        _victim = intAt(2);
+    } else if (tag == "<#U_HEAD_LV_NAME#>") {
+        _players = fields;
+    }
+}
+
+void LocalTableServer::sendSnapshot() {
+    WireFields fields = _players.empty() ? WireFields{0} : _players;
+    fields.emplace_back(_state);
+    fields.emplace_back(_selfIdentity);
+    fields.emplace_back(_selfSeat);
+    fields.emplace_back(_sheriff);
+    fields.emplace_back(_victim);
+    fields.emplace_back(12);
+    for (bool dead : _dead) fields.emplace_back(dead ? 0 : 1);
+    if (_selfIdentity == 0) {
+        WireFields wolves;
+        for (size_t i = 0; i < _script.identities.size(); ++i) {
+            if (_script.identities[i] == 0) wolves.emplace_back(static_cast<int>(i));
+        }
+        fields.emplace_back(static_cast<int>(wolves.size()));
+        fields.insert(fields.end(), wolves.begin(), wolves.end());
+    }
+    fields.emplace_back(0);
+    // A snapshot is not a phase change: keep the tracked state as it was.
+    int state = _state;
+    sendMessage("<#READ_ALL_MESSAGE#>", fields);
+    _state = state;
+}
+
+bool LocalTableServer::holds(const ScriptStep& step) const {
+    for (const auto& c : step.conditions) {
+        bool ok = true;
+        if (c.kind == "role") {
+            ok = std::find(c.values.begin(), c.values.end(), _selfIdentity) != c.values.end();
+        } else if (c.kind == "seat") {
+            ok = std::find(c.values.begin(), c.values.end(), _selfSeat) != c.values.end();
+        } else if (c.kind == "alive") {
+            ok = !_dead[_selfSeat];
+        } else if (c.kind == "dead") {
+            ok = _dead[_selfSeat];
+        } else if (c.kind == "sheriff") {
+            ok = _sheriff == _selfSeat;
+        } else if (c.kind == "wolf") {
+            ok = _selfIdentity == 0 || _selfIdentity == 12;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool LocalTableServer::resolve(const std::string& token, WireField& field, std::string& error) const {
+    if (token.front() == '"') {
+        field = WireField(token.substr(1, token.size() - 2));
+        return true;
+    }
+    if (token.front() != '$') {
+        field = WireField(std::atoi(token.c_str()));
+        return true;
+    }
+    std::string name = token.substr(1);
+    const std::string identityOf = "identityOf:";
+    if (name.compare(0, identityOf.size(), identityOf) == 0) {
+        auto it = _names.find(name.substr(identityOf.size()));
+        if (it == _names.end()) {
+            error = "unknown name " + token;
+            return false;
+        }
+        int seat = it->second;
+        field = WireField(seat >= 0 && seat < 12 ? _script.identities[static_cast<size_t>(seat)] : -1);
+        return true;
+    }
+    auto it = _names.find(name);
+    if (it == _names.end()) {
+        error = "unknown name " + token;
+        return false;
+    }
+    field = WireField(it->second);
+    return true;
+}
+
+bool LocalTableServer::runStep(const ScriptStep& step) {
+    if (!holds(step)) return true;
+    switch (step.kind) {
+        case ScriptStep::Kind::Send: {
+            WireFields fields;
+            for (const auto& token : step.fields) {
+                WireField field(0);
+                std::string error;
+                if (!resolve(token, field, error)) {
+                    fail("line " + std::to_string(step.line) + ": " + error);
+                    return false;
+                }
+                fields.push_back(field);
+            }
+            sendMessage(step.tag, fields);
+            // Let the client's answers in without waiting.
+            pump(0);
+            return true;
+        }
+        case ScriptStep::Kind::Expect: {
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(scaled(step.seconds));
+            TableRequest request;
+            bool got = false;
+            while (!_stopping) {
+                if (takeRequest(step.tag, request)) {
+                    got = true;
+                    break;
+                }
+                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+                if (left.count() <= 0 || _client < 0) break;
+                pump(static_cast<int>(std::min<long>(left.count(), 200)));
+            }
+            if (!step.bindAs.empty()) {
+                int value = step.defaultValue;
+                if (got) {
+                    for (const auto& field : request.fields) {
+                        if (field.isInt) {
+                            value = field.number;
+                            break;
+                        }
+                    }
+                }
+                _names[step.bindAs] = value;
+            }
+            if (!got) note("server: no " + step.tag + " from the client; going on with the default");
+            return true;
+        }
+        case ScriptStep::Kind::Wait: {
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(scaled(step.seconds));
+            while (!_stopping) {
+                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+                if (left.count() <= 0) break;
+                if (_client >= 0) {
+                    pump(static_cast<int>(std::min<long>(left.count(), 200)));
+                } else {
+                    pollfd wake{_wake[0], POLLIN, 0};
+                    ::poll(&wake, 1, static_cast<int>(std::min<long>(left.count(), 200)));
+                }
+            }
+            return true;
+        }
+        case ScriptStep::Kind::Drop: {
+            note("server: dropping the connection");
+            if (_client >= 0) {
+                ::close(_client);
+                _client = -1;
+            }
+            if (!acceptClient(scaled(step.seconds) + 10)) {
+                fail("the client did not come back after the drop");
+                return false;
+            }
+            TableRequest greeting;
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!_stopping && !takeRequest("<#RE_CONNECT_2#>", greeting)) {
+                if (std::chrono::steady_clock::now() >= deadline || !pump(200)) {
+                    fail("no rejoin greeting after the drop");
+                    return false;
+                }
+            }
+            sendSnapshot();
+            return true;
+        }
+    }
+    return true;
+}
+
+void LocalTableServer::run() {
+    bool ok = acceptClient(3600);
+    if (ok) {
+        // The greeting: matching alone, as a team, or a rejoin.
+        TableRequest greeting;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!_stopping && !takeRequest("<#MATCH_BEGIN#>", greeting) &&
+               !takeRequest("<#TEAM_MATCH_BEGIN#>", greeting) && !takeRequest("<#RE_CONNECT_2#>", greeting)) {
+            if (std::chrono::steady_clock::now() >= deadline || !pump(200)) {
+                fail("no greeting from the client");
+                ok = false;
+                break;
+            }
+        }
+        if (ok && greeting.tag == "<#RE_CONNECT_2#>") sendSnapshot();
+    } else if (!_stopping) {
+        fail("no client connected");
+    }
+    for (size_t i = 0; ok && i < _script.steps.size() && !_stopping; ++i) {
+        ok = runStep(_script.steps[i]);
+    }
+    // Give the client a moment to write its last requests, then end.
+    if (ok && !_stopping && _client >= 0) pump(100);
+    std::lock_guard<std::mutex> lock(_mutex);
+    _finished = true;
+    _completed = ok && !_stopping;
+    _changed.notify_all();
+}
+
+}  // namespace tools

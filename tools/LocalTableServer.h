@@ -1,0 +1,108 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ServerWire.h"
+#include "TableScript.h"
+
+namespace tools {
+
+// A request the client wrote, decoded by the request table of the table protocol.
+struct TableRequest {
+    std::string tag;
+    std::vector<WireField> fields;
+    int connection = 0;  // 0 for the first connection, 1 after the first rejoin, ...
+    std::string text() const;
+};
+
+// A table server for one client that plays a game from a TableScript: it
+// greets, sends the script's messages, waits for the client's requests where
+// the script says so (going on with a default when none comes), and answers a
+// rejoin after a drop with a snapshot of the game so far.
+class LocalTableServer {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        uint16_t port = 0;  // 0: any free port
+        int selfIdentity = 3;  // the client plays the first seat of this identity
+        double timeScale = 1.0;  // 0.1 runs the script's waits ten times faster
+        std::function<void(const std::string&)> trace;  // every message in and out
+    };
+
+    LocalTableServer(TableScript script, Options options);
+    ~LocalTableServer();
+    LocalTableServer(const LocalTableServer&) = delete;
+    LocalTableServer& operator=(const LocalTableServer&) = delete;
+
+    // Listens and starts playing on its own thread once a client connects.
+    bool start(std::string& error);
+    void stop();
+    uint16_t port() const { return _port; }
+    int selfSeat() const { return _selfSeat; }
+    int selfIdentity() const { return _selfIdentity; }
+
+    bool finished() const;
+    bool waitFinished(double seconds) const;
+    // Whether the script ran to its end (false when it was stopped or failed).
+    bool completed() const;
+    std::vector<TableRequest> requests() const;
+    std::string failure() const;
+
+private:
+    void run();
+    bool acceptClient(double seconds);
+    bool pump(int timeoutMs);
+    bool parseRequests();
+    void sendMessage(const std::string& tag, const WireFields& fields);
+    void track(const std::string& tag, const WireFields& fields);
+    void sendSnapshot();
+    bool holds(const ScriptStep& step) const;
+    bool resolve(const std::string& token, WireField& field, std::string& error) const;
+    bool runStep(const ScriptStep& step);
+    bool takeRequest(const std::string& tag, TableRequest& request);
+    void note(const std::string& line) const;
+    void fail(const std::string& why);
+    double scaled(double seconds) const { return seconds * _options.timeScale; }
+
+    TableScript _script;
+    Options _options;
+    int _selfSeat = 0;
+    int _selfIdentity = 0;
+
+    int _listen = -1;
+    int _client = -1;
+    int _wake[2] = {-1, -1};
+    uint16_t _port = 0;
+    std::thread _thread;
+    std::atomic<bool> _stopping{false};
+
+    // Script thread only.
+    std::string _inbox;
+    std::deque<TableRequest> _pending;
+    int _connectionIndex = -1;
+    std::map<std::string, int> _names;
+    int _state = -1;
+    bool _dead[12] = {};
+    int _sheriff = -1;
+    int _speaker = -1;
+    int _victim = -1;
+    WireFields _players;  // the fields of the last "<#U_HEAD_LV_NAME#>"
+
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _changed;
+    std::vector<TableRequest> _requests;
+    bool _finished = false;
+    bool _completed = false;
+    std::string _failure;
+};
+
+}  // namespace tools

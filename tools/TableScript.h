@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// A game as data: what the local table server sends, and where it waits for
+// the client's requests. One step per line:
+//
+//   identities 3 0 1 ...        the identity of each of the 12 seats
+//   room 1001                    the room id of the game
+//   send <#TAG#> f1 f2 ...       a message; fields are ints, "texts" or $names
+//   expect <#TAG#> [timeout=S] [as=NAME] [default=N]
+//                                wait up to S seconds for that request; its
+//                                first int field is bound to NAME (N if it
+//                                never came)
+//   wait S                       let S seconds pass
+//   drop                         close the connection and wait for the
+//                                client's rejoin, answered with a snapshot
+//
+// Any step may end with `when COND...`: it runs only if every condition holds
+// for the client's seat: role=I[,I...] (its identity), seat=N, alive, dead,
+// sheriff, wolf. Names: $self, $selfIdentity, $room, the names bound by
+// expect, and $identityOf:NAME (identity of the seat held in NAME).
+// '#' starts a comment.
+struct ScriptStep {
+    enum class Kind { Send, Expect, Wait, Drop };
+    struct Condition {
+        std::string kind;  // role, seat, alive, dead, sheriff, wolf
+        std::vector<int> values;
+    };
+    Kind kind = Kind::Send;
+    int line = 0;
+    std::string tag;
+    std::vector<std::string> fields;  // raw tokens: 12, "text", $name
+    double seconds = 0;               // wait length or expect timeout
+    std::string bindAs;
+    int defaultValue = -1;
+    std::vector<Condition> conditions;
+};
+
+struct TableScript {
+    std::vector<int> identities;  // per seat
+    int room = 1;
+    std::vector<ScriptStep> steps;
+
+    // Parses a script; on failure returns false with "line N: what" in `error`.
+    static bool parse(const std::string& text, TableScript& script, std::string& error);
+    static bool load(const std::string& path, TableScript& script, std::string& error);
+    // The first seat that holds `identity`, -1 when none does.
+    int seatOf(int identity) const;
+};
+
+}  // namespace tools

@@ -6,14 +6,14 @@
 
 #include "MessageDecoder.h"
 
-// The receive loop of a table connection as a table of tag handlers: the tag
-// is read, its handler reads exactly that tag's fields in their order and
-// fills the decoded message. A tag without a handler is skipped with nothing
-// read after it, as the servers expect, and the next string is taken as the
-// next tag.
+// A receive loop of tagged messages (table and lobby connections) as a table
+// of tag handlers: the tag is read, its handler reads exactly that tag's
+// fields in their order and fills the decoded message. A tag without a
+// handler is skipped with nothing read after it, as the servers expect, and
+// the next string is taken as the next tag.
 //
-// A rule set whose loop differs copies the standard vocabulary and replaces
-// or adds handlers (see StandardTableMessages::vocabulary()).
+// A rule set whose loop differs copies the standard vocabulary and replaces,
+// adds or removes handlers (see StandardTableMessages::vocabulary()).
 class TableMessageDecoder : public MessageDecoder {
 public:
     using Handler = void (*)(WireReader& in, const SessionInfo& session, DecodedMessage& out);

@@ -1,13 +1,48 @@
 #include "TableSocketClient.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "PlayerData.h"
 #include "UserData.h"
 #include "engine/Log.h"
 
+namespace {
+
+// The clients live as long as the process; at its exit their receive threads
+// are stopped and joined before the engine's statics go away under them.
+std::mutex& registryMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+std::vector<TableSocketClient*>& registry() {
+    static auto* clients = new std::vector<TableSocketClient*>;
+    return *clients;
+}
+void closeAllAtExit() {
+    std::lock_guard<std::mutex> lock(registryMutex());
+    for (TableSocketClient* client : registry()) client->closeSilently();
+}
+
+}  // namespace
+
 TableSocketClient::TableSocketClient(std::string name, std::shared_ptr<const MessageDecoder> decoder)
-    : _name(std::move(name)), _decoder(std::move(decoder)) {}
+    : _name(std::move(name)), _decoder(std::move(decoder)) {
+    std::lock_guard<std::mutex> lock(registryMutex());
+    if (registry().empty()) std::atexit(closeAllAtExit);
+    registry().push_back(this);
+}
 
 TableSocketClient::~TableSocketClient() {
+    {
+        std::lock_guard<std::mutex> lock(registryMutex());
+        registry().erase(std::remove(registry().begin(), registry().end(), this), registry().end());
+    }
+    closeSilently();
+}
+
+void TableSocketClient::closeSilently() {
     std::lock_guard<std::mutex> lock(_mutex);
     if (_current) _current->close();
 }

@@ -39,6 +39,10 @@ public:
     // main thread but not yet run.
     void closeConnect();
 
+    // Closes as closeConnect does, without a log line or a main-thread task
+    // (process exit).
+    void closeSilently();
+
     bool isConnected() const { return state() == Connection::State::Open; }
     Connection::State state() const;
     const std::string& name() const { return _name; }

@@ -9,6 +9,7 @@
 #include "GameGiftInfoModel.h"
 #include "GameGiftModel.h"
 #include "PlayerData.h"
+#include "StandardTableMessages.h"
 #include "TableMessageFeed.h"
 #include "WireMessage.h"
 
@@ -553,4 +554,33 @@ TEST_F(StandardTableMessages_, AMessageCutShortStoresNothingOfIt) {
         EXPECT_EQ(PlayerData::selfSeatId, -1);
         EXPECT_FALSE(PlayerData::isGotoGame);
     }
+}
+
+namespace {
+void doubledDay(WireReader& in, const SessionInfo&, DecodedMessage& out) {
+    const int day = in.readInt();
+    out.apply = [day] { PlayerData::dayCount = 2 * day; };
+}
+void roar(WireReader& in, const SessionInfo&, DecodedMessage& out) {
+    const bool roared = in.readBool();
+    out.apply = [roared] { PlayerData::isBearRoar = roared; };
+}
+}  // namespace
+
+// A rule set's loop is the standard vocabulary plus its differences.
+TEST_F(StandardTableMessages_, AVariantVocabularyReplacesAddsAndRemovesTagsOfTheStandardOne) {
+    TableMessageDecoder variant = StandardTableMessages::vocabulary("variant");
+    const size_t standard = variant.size();
+    variant.set("<#DAY_TIME#>", doubledDay);
+    variant.set("<#BEAR_IS_AOWU#>", roar);
+    variant.remove("<#MATCH_NUM#>");
+    EXPECT_EQ(variant.size(), standard);
+    _decoder = std::make_shared<const TableMessageDecoder>(std::move(variant));
+    const auto result = feed(concat({{"<#DAY_TIME#>", 3}, {"<#BEAR_IS_AOWU#>", 1}, {"<#MATCH_NUM#>"}, {"<#GAME_BEGIN#>", 8}}));
+    ASSERT_FALSE(result.failed);
+    EXPECT_EQ(PlayerData::dayCount, 6);
+    EXPECT_TRUE(PlayerData::isBearRoar);
+    EXPECT_FALSE(result.messages[2].known);
+    EXPECT_EQ(PlayerData::roomID, 8);
+    EXPECT_EQ(PlayerData::matchingNumber, 1);
 }

@@ -15,6 +15,8 @@
 #include "NetContral.h"
 #include "PlayerData.h"
 #include "RQSocketUtilMain.h"
+#include "StandardTableMessages.h"
+#include "TableSocketStatics.h"
 #include "TableServerTest.h"
 #include "UserData.h"
 
@@ -258,4 +260,44 @@ TEST_F(TableConnection, ASeatOutsideTheTableIsSkippedAndTheNextMessageStillCount
     ASSERT_TRUE(runUntil([] { return PlayerData::playerReady[2]; }));
     EXPECT_EQ(PlayerData::nowDie1, -1);
     EXPECT_TRUE(RQSocketUtilMain::isConnected());
+}
+
+namespace {
+
+// A table client of the tests' own, whose extra tag reads its fields with
+// the client's static receiveInt and receiveStr.
+class PairTableClient : public TableSocketStatics<PairTableClient> {
+public:
+    static TableSocketClient& client() {
+        static TableSocketClient* const instance = [] {
+            TableMessageDecoder vocabulary = StandardTableMessages::vocabulary("PairTableClient");
+            vocabulary.set("<#TEST_PAIR#>", [](WireReader&, const SessionInfo&, DecodedMessage& out) {
+                const int number = PairTableClient::receiveInt();
+                const std::string text = PairTableClient::receiveStr();
+                out.apply = [number, text] {
+                    PlayerData::matchingNumber = number;
+                    PlayerData::allPlayerName[0] = text;
+                };
+            });
+            return new TableSocketClient("PairTableClient",
+                                         std::make_shared<const TableMessageDecoder>(std::move(vocabulary)));
+        }();
+        return *instance;
+    }
+};
+
+}  // namespace
+
+TEST_F(TableConnection, HandlersCanReadWithTheClientsStaticReceiveOperations) {
+    PairTableClient::startLongCon("127.0.0.1", _server.port());
+    ASSERT_TRUE(_server.waitForConnections(1));
+    _server.send(0, {"<#TEST_PAIR#>", 9, "close"});
+    ASSERT_TRUE(sync(0, 4));
+    EXPECT_EQ(PlayerData::matchingNumber, 9);
+    EXPECT_EQ(PlayerData::allPlayerName[0], "close");
+    // Off its receive thread nothing is read.
+    EXPECT_EQ(PairTableClient::receiveInt(), 0);
+    EXPECT_EQ(PairTableClient::receiveStr(), "");
+    EXPECT_EQ(RQSocketUtilMain::receiveInt(), 0);
+    PairTableClient::closeConnect();
 }

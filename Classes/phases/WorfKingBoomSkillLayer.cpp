@@ -1,0 +1,39 @@
+#include "WorfKingBoomSkillLayer.h"
+
+#include "Engine.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/ui/UI.h"
+#include "PhaseLayerFrame.h"
+#include "PlayerData.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kWhiteWolfKingKill = 20;
+}
+
+WorfKingBoomSkillLayer* WorfKingBoomSkillLayer::create() {
+    auto* layer = new (std::nothrow) WorfKingBoomSkillLayer();
+    if (layer && layer->init()) {
+        layer->loadSubview();
+        layer->autorelease();
+        PhaseLayerFrame::logCreated("WorfKingBoomSkillLayer");
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+WorfKingBoomSkillLayer::~WorfKingBoomSkillLayer() { engine::log("WorfKingBoomSkillLayer 析构函数"); }
+
+void WorfKingBoomSkillLayer::loadSubview() {
+    _root = LayoutLoader::createNode("WorfKingBoomSkillLayer/WorfKingBoomSkillLayer.csb");
+    if (_root) addChild(_root);
+}
+
+void WorfKingBoomSkillLayer::updateGameState(int state) {
+    _lastState = state;
+    setVisible(state == kWhiteWolfKingKill && PlayerData::selfIdentity == PlayerData::IDENTITY_WHITE_WOLF_KING &&
+               PhaseLayerFrame::isSelfDead());
+}

@@ -28,10 +28,6 @@ struct Answer {
 
 class HttpClientTest : public SceneFixture {
 protected:
-    void TearDown() override {
-        HttpClient::destroyInstance();
-        SceneFixture::TearDown();
-    }
     std::shared_ptr<Answer> get(const std::string& url, const std::string& tag = "", size_t maxBytes = 0) {
         auto answer = std::make_shared<Answer>();
         auto* request = new HttpRequest();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Engine.h"
-#include "engine/ui/TouchDispatcher.h"
 #include "support/EngineTest.h"
 
 // A running scene of the design size, and designer files written on the fly.
@@ -11,15 +10,10 @@ class SceneFixture : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::TouchDispatcher::getInstance()->reset();
         scene = engine::Scene::create();
         scene->setContentSize(engine::Size(1280, 720));
         engine::Director::getInstance()->runWithScene(scene);
         runFrames(1);
-    }
-    void TearDown() override {
-        engine::TouchDispatcher::getInstance()->reset();
-        EngineTest::TearDown();
     }
     // Writes `text` under the writable path and returns the file's full path.
     std::string writeFile(const std::string& name, const std::string& text) {

@@ -22,20 +22,6 @@ namespace {
 
 class TexturesTest : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        TextureCache::getInstance()->removeAllTextures();
-        SpriteFrameCache::getInstance()->removeSpriteFrames();
-        AnimationCache::getInstance()->removeAllAnimations();
-        FrameEvents::getInstance()->removeAllListeners();
-    }
-    void TearDown() override {
-        TextureCache::getInstance()->removeAllTextures();
-        SpriteFrameCache::getInstance()->removeSpriteFrames();
-        AnimationCache::getInstance()->removeAllAnimations();
-        FrameEvents::getInstance()->removeAllListeners();
-        SceneFixture::TearDown();
-    }
     // PNG bytes of a w x h picture.
     std::string png(int w, int h) {
         auto* image = new Image();

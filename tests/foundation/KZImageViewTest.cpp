@@ -22,15 +22,9 @@ class KZImageViewTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        TextureCache::getInstance()->removeAllTextures();
         scene = Scene::create();
         Director::getInstance()->runWithScene(scene);
         runFrames(1);
-    }
-    void TearDown() override {
-        HttpClient::destroyInstance();
-        TextureCache::getInstance()->removeAllTextures();
-        EngineTest::TearDown();
     }
     KZImageView* view(const std::string& start = "old.png") {
         KZImageView* v = KZImageView::create();

@@ -76,7 +76,18 @@ TEST(XBCsvHelperRows, OutOfRangeGivesEmptyText) {
     EXPECT_EQ(csv.getData(2, 2), "f");
 }
 
-class XBCsvHelperFiles : public EngineTest {};
+class XBCsvHelperFiles : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _paths = engine::FileUtils::getInstance()->getSearchPaths();
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance()->setSearchPaths(_paths);
+        EngineTest::TearDown();
+    }
+    std::vector<std::string> _paths;
+};
 
 TEST_F(XBCsvHelperFiles, ReadsThroughTheSearchPathsAndReportsMissingFiles) {
     auto* files = engine::FileUtils::getInstance();

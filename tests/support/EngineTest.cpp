@@ -5,10 +5,29 @@
 #include <filesystem>
 
 #include "Engine.h"
+#include "engine/network/HttpClient.h"
+#include "engine/textures/AnimationCache.h"
+#include "engine/textures/FrameEvents.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/ui/TouchDispatcher.h"
 
 namespace testsupport {
 
+namespace {
+// Caches, touches in flight and the HTTP worker of the UI half of the engine.
+void resetUiEngine() {
+    engine::HttpClient::destroyInstance();
+    engine::TouchDispatcher::getInstance()->reset();
+    engine::FrameEvents::getInstance()->removeAllListeners();
+    engine::AnimationCache::getInstance()->removeAllAnimations();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+}
+}  // namespace
+
 void resetEngine(const std::string& writablePath) {
+    resetUiEngine();
     auto* director = engine::Director::getInstance();
     director->resetForTests();
     engine::NotificationCenter::getInstance()->removeEverything();
@@ -27,6 +46,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    resetUiEngine();
     engine::Director::getInstance()->resetForTests();
     engine::NotificationCenter::getInstance()->removeEverything();
     engine::UserDefault::destroyInstance();

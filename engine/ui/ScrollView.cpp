@@ -17,9 +17,19 @@ constexpr float kDragThreshold = 10.f;
 bool ScrollView::init() {
     _inner = Layout::create();
     if (!_inner) return false;
+    _inner->retain();
     _inner->setName("InnerContainer");
     Node::addChild(_inner, 0);
     return true;
+}
+
+ScrollView::~ScrollView() {
+    if (_inner) _inner->release();
+}
+
+Layout* ScrollView::attachedInner() {
+    if (_inner->getParent() != this) Node::addChild(_inner, 0);
+    return _inner;
 }
 
 float ScrollView::verticalRange() const {
@@ -102,10 +112,10 @@ void ScrollView::scrollBy(const Vec2& delta) {
     moveInnerTo(p, 0);
 }
 
-void ScrollView::addChild(Node* child) { _inner->addChild(child); }
-void ScrollView::addChild(Node* child, int z) { _inner->addChild(child, z); }
-void ScrollView::addChild(Node* child, int z, int tag) { _inner->addChild(child, z, tag); }
-void ScrollView::addChild(Node* child, int z, const std::string& name) { _inner->addChild(child, z, name); }
+void ScrollView::addChild(Node* child) { attachedInner()->addChild(child); }
+void ScrollView::addChild(Node* child, int z) { attachedInner()->addChild(child, z); }
+void ScrollView::addChild(Node* child, int z, int tag) { attachedInner()->addChild(child, z, tag); }
+void ScrollView::addChild(Node* child, int z, const std::string& name) { attachedInner()->addChild(child, z, name); }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
     if (child && child->getParent() == _inner)
@@ -115,6 +125,7 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 }
 
 void ScrollView::removeAllChildren() { _inner->removeAllChildren(); }
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { _inner->removeAllChildrenWithCleanup(cleanup); }
 Node* ScrollView::getChildByName(const std::string& name) const { return _inner->getChildByName(name); }
 Node* ScrollView::getChildByTag(int tag) const { return _inner->getChildByTag(tag); }
 Vector<Node*>& ScrollView::getChildren() { return _inner->getChildren(); }

@@ -16,6 +16,7 @@ public:
 
     ENGINE_CREATE_FUNC(ScrollView)
     bool init() override;
+    ~ScrollView() override;
 
     void setDirection(Direction direction) { _direction = direction; }
     Direction getDirection() const { return _direction; }
@@ -54,6 +55,7 @@ public:
     void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren() override;
+    void removeAllChildrenWithCleanup(bool cleanup);
     Node* getChildByName(const std::string& name) const;
     Node* getChildByTag(int tag) const;
     Vector<Node*>& getChildren();
@@ -68,6 +70,9 @@ protected:
         _clipping = true;
     }
     void scrollBy(const Vec2& delta);
+    // The inner container is held by the view; a caller that stripped the
+    // view's own children through Node gets it put back on the next add.
+    Layout* attachedInner();
     Vec2 clamped(const Vec2& position) const;
     void moveInnerTo(const Vec2& position, float time);
     float verticalRange() const;

@@ -149,6 +149,11 @@ TEST_F(ScrollingWidgetsTest, ScrollViewSizesPercentagesAndTimedScrolls) {
     EXPECT_EQ(sv->getChildrenCount(), 1u);
     sv->removeChild(node);
     EXPECT_EQ(sv->getChildrenCount(), 0u);
+    // Stripping the view through Node keeps its inner container usable.
+    static_cast<Node*>(sv)->removeAllChildrenWithCleanup(true);
+    sv->addChild(Node::create());
+    EXPECT_EQ(sv->getInnerContainer()->getParent(), sv);
+    EXPECT_EQ(sv->getChildrenCount(), 1u);
     sv->setScrollBarOpacity(0);
     EXPECT_EQ(sv->getScrollBarOpacity(), 0);
 }

@@ -6,10 +6,13 @@
 
 #include "DayBearRoarReminderLayer.h"
 #include "DayHunterSkillLayer.h"
+#include "DayWorfBoomSkillLayer.h"
+#include "KnightDuelLayer.h"
 #include "PhaseTest.h"
 #include "PoliceShieldHandoverLayer.h"
 #include "SheriffElectedLayer.h"
 #include "SpeakLayer.h"
+#include "TicketsResultLayer.h"
 #include "VoterLayer.h"
 #include "WorfKingBoomSkillLayer.h"
 
@@ -39,6 +42,18 @@ TEST_F(DayPhaseLayersLayoutTest, EveryNameTheLayersLookUpIsShipped) {
         {"WorfKingBoomSkillLayer", [] { return WorfKingBoomSkillLayer::create(); }, nullptr},
         {"DayBearRoarReminderLayer", [] { return DayBearRoarReminderLayer::create(); },
          [](KZLayer* l) { static_cast<DayBearRoarReminderLayer*>(l)->updateGameState(18); }},
+        {"KnightDuelLayer", [] { return KnightDuelLayer::create(); },
+         [](KZLayer* l) {
+             PlayerData::knightSeatId = 1;
+             PlayerData::knightEnemySeatId = 2;
+             static_cast<KnightDuelLayer*>(l)->updateGameState(19);
+         }},
+        {"DayWorfBoomSkillLayer", [] { return DayWorfBoomSkillLayer::create(); },
+         [](KZLayer* l) {
+             PlayerData::boomID = 3;
+             l->setVisible(true);
+         }},
+        {"TicketsResultLayer", [] { return TicketsResultLayer::create(); }, [](KZLayer* l) { l->setVisible(true); }},
     };
     seat(0, PlayerData::IDENTITY_VILLAGER);
     for (const Entry& entry : layers) {
@@ -47,7 +62,7 @@ TEST_F(DayPhaseLayersLayoutTest, EveryNameTheLayersLookUpIsShipped) {
         ASSERT_NE(layer, nullptr) << entry.name;
         addHidden(layer);
         if (entry.exercise) entry.exercise(layer);
-        runFrames(2);
+        advance(2.5);  // past every delayed step (the duel's death panel)
         for (const std::string& line : LogSink::lines()) {
             for (const char* fault : {"findNode", "layout", "Timeline:"}) {
                 EXPECT_EQ(line.find(fault), std::string::npos) << entry.name << ": " << line;

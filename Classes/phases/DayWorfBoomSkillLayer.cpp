@@ -1,0 +1,57 @@
+#include "DayWorfBoomSkillLayer.h"
+
+#include <string>
+
+#include "Engine.h"
+#include "KZImageView.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/ui/UI.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/ui/UI.h"
+#include "PhaseHeads.h"
+#include "PhaseLayerFrame.h"
+#include "PlayerData.h"
+
+using namespace engine;
+
+DayWorfBoomSkillLayer* DayWorfBoomSkillLayer::create() {
+    auto* layer = new (std::nothrow) DayWorfBoomSkillLayer();
+    if (layer && layer->init()) {
+        layer->loadSubview();
+        layer->autorelease();
+        PhaseLayerFrame::logCreated("DayWorfBoomSkillLayer");
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+DayWorfBoomSkillLayer::~DayWorfBoomSkillLayer() { engine::log("DayWorfBoomSkillLayer 析构函数"); }
+
+void DayWorfBoomSkillLayer::loadSubview() {
+    _root = LayoutLoader::createNode("WorfBoomAnimationLayer/WorfBoomAnimationLayer.csb");
+    if (!_root) return;
+    addChild(_root);
+    _headImage = findNode<KZImageView>(_root, "i_headImage");
+    _headNumber = findNode<Sprite>(_root, "s_headNumber");
+    _numberText = findNode<ui::Text>(_root, "txt_number");
+}
+
+void DayWorfBoomSkillLayer::viewWillAppear() {
+    int seat = PlayerData::boomID;
+    PlayerData::boomID = -1;
+    if (!PlayerData::isSeat(seat)) {
+        // Nothing new to tell (already shown, or a seat outside the table):
+        // a neutral head rather than an earlier self-destruction again.
+        if (seat != -1) engine::log("DayWorfBoomSkillLayer: seat %d is not at the table", seat);
+        PhaseHeads::showDefaultPicture(_headImage);
+        if (_headNumber) _headNumber->setVisible(false);
+        if (_numberText) _numberText->setString("");
+        return;
+    }
+    PhaseHeads::showPicture(_headImage, seat);
+    PhaseHeads::showNumber(_headNumber, seat);
+    if (_numberText) _numberText->setString(std::to_string(seat + 1));
+}

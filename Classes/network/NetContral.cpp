@@ -4,7 +4,6 @@
 
 std::string NetContral::gameIp = "127.0.0.1";
 unsigned short NetContral::gamePort = 59022;
-std::function<bool(const WireMessage&)> NetContral::lobbySender;
 
 void NetContral::connectToLoginServer() {}
 
@@ -19,7 +18,3 @@ void NetContral::isMatchingGames(bool on) {
 void NetContral::matchGamesTeam(const std::string& team) { RQSocketUtilMain::startLongConTeam(gameIp, gamePort, team); }
 
 void NetContral::reConnectGame() { RQSocketUtilMain::startLongGameCon(gameIp, gamePort); }
-
-void NetContral::requestZuanshiNumber() {
-    if (lobbySender) lobbySender(WireMessage("<#REF_MONEY#>"));
-}

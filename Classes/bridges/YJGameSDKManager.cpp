@@ -1,13 +1,30 @@
 #include "YJGameSDKManager.h"
 
-#include "Log.h"
+#include <string>
 
-// The SDK answers on its own thread; these callbacks only log until the login,
-// payment and exit flows that consume them are wired.
+#include "Director.h"
+#include "Log.h"
+#include "NetContral.h"
+#include "Scheduler.h"
+
+// The SDK answers on its own thread. The login goes on on the main thread,
+// where the lobby connection and the user state are used; the other callbacks
+// only log until the payment and exit flows that consume them are wired.
 
 void YJOnlineLoginCallback::onLogout(const char*) { engine::log("YJ SDK: logout"); }
 
-void YJOnlineLoginCallback::onLoginSuccess(SFNativeOnlineUser*, const char*) { engine::log("YJ SDK: login success"); }
+void YJOnlineLoginCallback::onLoginSuccess(SFNativeOnlineUser* user, const char*) {
+    engine::log("YJOnlineLoginCallback  登录回调");
+    if (!user) {
+        engine::log("YJ SDK: login success without a user record, ignored");
+        return;
+    }
+    // Copies: the SDK's record is not ours once this returns. The texts are
+    // credentials and stay out of the log.
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
+        [productCode = user->productCode, channelId = user->channelId, channelUserId = user->channelUserId,
+         token = user->token] { NetContral::loginGameWithYJSDK(productCode, channelId, channelUserId, token); });
+}
 
 void YJOnlineLoginCallback::onLoginFailed(const char*, const char*) { engine::log("YJ SDK: login failed"); }
 

@@ -2,6 +2,7 @@
 
 #include "Director.h"
 #include "NotificationCenter.h"
+#include "RQSocketUtil.h"
 #include "Scheduler.h"
 #include "TeamForGameScene.h"
 
@@ -29,5 +30,7 @@ void KZNotificationManager::gotoTeamSceneWhenAgreeApply(engine::Ref*) {
     // a view of the scene being replaced.
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([] {
         if (auto* scene = TeamForGameScene::create(1)) engine::Director::getInstance()->replaceScene(scene);
+        // The room fills in from the server's answer.
+        RQSocketUtil::sendString("<#REF_TEAM#>");
     });
 }

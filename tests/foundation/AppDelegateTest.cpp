@@ -5,9 +5,11 @@
 #include "KZNotificationManager.h"
 #include "LoginScene.h"
 #include "MiMusic.h"
+#include "RQSocketUtil.h"
 #include "TeamForGameScene.h"
 #include "aggregator/SFGameNativeInterface.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
 
 using namespace engine;
 
@@ -21,6 +23,7 @@ protected:
         SFGameNativeInterface::reset();
     }
     void TearDown() override {
+        RQSocketUtil::closeConnect();
         MiMusic::resetInstance();
         EngineTest::TearDown();
     }
@@ -94,8 +97,11 @@ TEST_F(AppDelegateTest, BackgroundStopsSoundAndForegroundResumesAndNotifiesOnceP
     NotificationCenter::getInstance()->removeAllObservers(observer);
 }
 
-TEST_F(AppDelegateTest, AcceptedTeamInvitationReplacesAnySceneWithTheTeamRoom) {
+TEST_F(AppDelegateTest, AcceptedTeamInvitationReplacesAnySceneWithTheTeamRoomAndAsksForItsPlayers) {
+    testsupport::ScriptedServer lobby;
     ASSERT_TRUE(app.launch());
+    ASSERT_TRUE(RQSocketUtil::shortCon("127.0.0.1", lobby.port()));
+    ASSERT_TRUE(lobby.waitForConnections(1));
     runFrames(1);
     auto* table = Scene::create();
     Director::getInstance()->replaceScene(table);
@@ -103,10 +109,12 @@ TEST_F(AppDelegateTest, AcceptedTeamInvitationReplacesAnySceneWithTheTeamRoom) {
     NotificationCenter::getInstance()->postNotification(KZNotificationManager::kAgreeApplyOfTeam);
     // The scene changes in a later frame, never inside the notification.
     EXPECT_EQ(Director::getInstance()->getRunningScene(), table);
+    EXPECT_TRUE(lobby.expectNothingMore(0));
     runFrames(2);
     auto* room = dynamic_cast<TeamForGameScene*>(Director::getInstance()->getRunningScene());
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->getRoomMode(), 1);
+    EXPECT_TRUE(lobby.expect(0, {"<#REF_TEAM#>"}));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Values.h"
 
+using namespace GameStates;
+
 namespace {
 
 using Standard = StandardTableMessages;
@@ -72,7 +74,7 @@ void selfIdentity(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         Standard::storeSeat(PlayerData::worfkingSeatId, wolfKing, "SELF_IDENTITY white wolf king");
         PlayerData::selfIdentity = Bear::transformGameIdentity(number, Bear::isWolfKingSeat(seat, wolfKing));
         engine::log("拿到服务器发来的身份 %d", number);
-        PlayerData::gameState = Standard::stateShowIdentity;
+        PlayerData::gameState = stateShowIdentity;
     };
 }
 
@@ -80,7 +82,7 @@ void selfIdentity(WireReader& in, const SessionInfo&, DecodedMessage& out) {
 void action2(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
         PlayerData::isActionFinish = false;
-        PlayerData::gameState = Standard::stateWitchAction;
+        PlayerData::gameState = stateWitchAction;
     };
 }
 
@@ -113,9 +115,9 @@ void prophetCheck(WireReader& in, const SessionInfo&, DecodedMessage& out) {
 void hunterSkill(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
         if (PlayerData::killID == 1) {
-            PlayerData::gameState = Bear::stateHunterShot;
+            PlayerData::gameState = stateHunterShot;
         } else if (PlayerData::killID == 2) {
-            PlayerData::gameState = Standard::stateDeadSkill;
+            PlayerData::gameState = stateDeadSkill;
         } else {
             engine::log("HUNTER_SKILL: no death skill pending (kill kind %d), state kept", PlayerData::killID);
         }
@@ -132,7 +134,7 @@ void bearRoared(WireReader& in, const SessionInfo&, DecodedMessage& out) {
 void whiteWolfKingKill(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
         PlayerData::isActionFinish = false;
-        PlayerData::gameState = Bear::stateWhiteWolfKingKill;
+        PlayerData::gameState = stateWhiteWolfKingKill;
     };
 }
 
@@ -149,7 +151,7 @@ void knightDuel(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         Standard::storeSeat(PlayerData::knightSeatId, knight, "FIGHT knight");
         Standard::storeSeat(PlayerData::knightEnemySeatId, enemy, "FIGHT opponent");
         PlayerData::isKnightDeadOfDuel = knightDied;
-        PlayerData::gameState = Bear::stateKnightDuel;
+        PlayerData::gameState = stateKnightDuel;
     };
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "GameStates.h"
 #include "StandardTableMessages.h"
 
 // The messages of a Bear-rules table server (bear, knight and white wolf
@@ -19,15 +20,7 @@ public:
     // identity snatching: the loop of a table client that nothing opens.
     static std::shared_ptr<const MessageDecoder> decoderWithoutShop(const std::string& name);
 
-    // GameState numbers that only the Bear tables use (0 to 16 and 999 are
-    // the standard ones; 10 here is the dead sheriff passing the badge).
-    enum GameState : int {
-        stateHunterShot = 17,
-        stateBearRoar = 18,
-        stateKnightDuel = 19,
-        stateWhiteWolfKingKill = 20,
-        stateWhiteWolfKingSettle = 21,
-    };
+    using GameState = GameStates::GameState;
 
     // Server role number to the client's identity code: 0 wolf (12 on the
     // white wolf king's seat), 1 villager, 2 hunter, 3 bear, 4 witch,

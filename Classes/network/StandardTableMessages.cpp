@@ -13,6 +13,8 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Values.h"
 
+using namespace GameStates;
+
 namespace {
 
 using Self = StandardTableMessages;
@@ -129,7 +131,7 @@ void selfIdentity(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     out.apply = [seat, identity] {
         Self::storeSeat(PlayerData::selfSeatId, seat, "SELF_IDENTITY");
         PlayerData::selfIdentity = identity;
-        PlayerData::gameState = Self::stateShowIdentity;
+        PlayerData::gameState = stateShowIdentity;
     };
 }
 
@@ -141,7 +143,7 @@ void dayTime(WireReader& in, const SessionInfo&, DecodedMessage& out) {
 void action1(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
         PlayerData::isActionFinish = false;
-        PlayerData::gameState = Self::stateNightAction;
+        PlayerData::gameState = stateNightAction;
         PlayerData::isUpdateIdentity = true;
     };
 }
@@ -158,7 +160,7 @@ void gameFinish(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int winner = in.readInt();
     out.apply = [winner] {
         PlayerData::winID = winner;
-        PlayerData::gameState = Self::stateGameOver;
+        PlayerData::gameState = stateGameOver;
     };
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStates.h"
 #include "TableMessageDecoder.h"
 
 // The messages of a standard-rules table server (12 and 6 seats), one handler
@@ -23,27 +24,7 @@ public:
     // The shared, read-only decoder of a standard table connection.
     static std::shared_ptr<const MessageDecoder> decoder(const std::string& name);
 
-    // GameState numbers of the standard tables.
-    enum GameState : int {
-        stateShowIdentity = 0,
-        stateCloseEyes = 1,
-        stateNightAction = 2,
-        stateWitchAction = 3,
-        stateSheriffSignUp = 4,
-        stateSheriffSpeech = 5,
-        stateSheriffVote = 6,
-        stateSheriffElected = 7,
-        stateDeathNotice = 8,
-        stateLastWords = 9,
-        stateDeadSkill = 10,
-        stateSheriffOrder = 11,
-        stateExileVote = 12,
-        stateExileResult = 13,
-        stateExileLastWords = 14,
-        stateOpenEyes = 15,
-        stateDaySpeech = 16,
-        stateGameOver = 999,
-    };
+    using GameState = GameStates::GameState;
 
     static constexpr const char* kProphetCheckNotification = "NND_GAMG_PerphetCheckUpResultInfo";
     static constexpr const char* kNotEnoughDiamondsNotification = "NND_GAMG_PlayerZuanShiBuZu";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "GameStates.h"
+
 // The decisions of the standard table's state machine, apart from its
 // widgets: what a state counts down, which bar it shows, which sounds mark its
 // entry, what the witch, a dead skill holder and a voter are offered, and the
@@ -11,26 +13,7 @@
 // checked here once: outside its range it means nobody.
 namespace TableRules {
 
-enum GameState : int {
-    stateShowIdentity = 0,
-    stateCloseEyes = 1,
-    stateNightAction = 2,
-    stateWitchAction = 3,
-    stateSheriffSignUp = 4,
-    stateSheriffSpeech = 5,
-    stateSheriffVote = 6,
-    stateSheriffElected = 7,
-    stateDeathNotice = 8,
-    stateLastWords = 9,
-    stateDeadSkill = 10,
-    stateSheriffOrder = 11,
-    stateExileVote = 12,
-    stateExileResult = 13,
-    stateExileLastWords = 14,
-    stateOpenEyes = 15,
-    stateDaySpeech = 16,
-    stateGameOver = 999,
-};
+using namespace GameStates;
 
 bool isSpeechState(int state);
 // A seat of the table (0..11); anything else means nobody.

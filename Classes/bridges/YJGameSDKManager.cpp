@@ -38,6 +38,8 @@ void YJOnlinePayResultCallback::onSuccess(const char*) { engine::log("YJ SDK: pa
 
 void YJOnlinePayResultCallback::onOderNo(const char*) { engine::log("YJ SDK: order number"); }
 
+std::string YJGameSDKManager::payResultUrl = "http://127.0.0.1:8080/MyWeb/yijie.jsp";
+
 YJGameSDKManager* YJGameSDKManager::getManager() {
     static YJGameSDKManager* manager = new YJGameSDKManager();
     return manager;
@@ -67,4 +69,9 @@ YJOnlineExitCallback* YJGameSDKManager::createAndSetupExitCallback() {
 YJOnlinePayResultCallback* YJGameSDKManager::createAndSetupPayResultCallback() {
     SFGameNativeInterface::setPayResultCallback(_payResultCallback);
     return _payResultCallback;
+}
+
+void YJGameSDKManager::pay(int unitPrice, const char* itemName, int count, const char* productId) {
+    SFGameNativeInterface::pay(unitPrice, itemName ? itemName : "", count, productId ? productId : "",
+                               payResultUrl.c_str());
 }

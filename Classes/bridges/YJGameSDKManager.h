@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "aggregator/SFGameNativeInterface.h"
 
 class YJOnlineLoginCallback : public SFNativeOnlineLoginCallback {
@@ -31,6 +33,12 @@ public:
     YJOnlineLoginCallback* createAndSetupLoginCallback();
     YJOnlineExitCallback* createAndSetupExitCallback();
     YJOnlinePayResultCallback* createAndSetupPayResultCallback();
+
+    // Starts the channel's payment for `count` items; the SDK tells the game's
+    // web server of the result at `payResultUrl`.
+    void pay(int unitPrice, const char* itemName, int count, const char* productId);
+    // The game's payment-result endpoint; its host is a deployment setting.
+    static std::string payResultUrl;
 
 private:
     YJGameSDKManager();

@@ -30,6 +30,7 @@ std::map<std::string, LayoutLoader::Factory>& factories() {
         {"Text", [] { return static_cast<Node*>(ui::Text::create()); }},
         {"TextField", [] { return static_cast<Node*>(ui::TextField::create()); }},
         {"ImageView", [] { return static_cast<Node*>(ui::ImageView::create()); }},
+        {"LoadingBar", [] { return static_cast<Node*>(ui::LoadingBar::create()); }},
         {"ScrollView", [] { return static_cast<Node*>(ui::ScrollView::create()); }},
         {"ListView", [] { return static_cast<Node*>(ui::ListView::create()); }},
         {"PageView", [] { return static_cast<Node*>(ui::PageView::create()); }},
@@ -218,6 +219,12 @@ bool Reader::applyWidget(Node* node, const Json& n, const std::string& where) {
     } else if (auto* image = dynamic_cast<ui::ImageView*>(node)) {
         image->loadTexture(picture, pictureType == "plist" ? ui::ImageView::TextureResType::PLIST
                                                            : ui::ImageView::TextureResType::LOCAL);
+    } else if (auto* bar = dynamic_cast<ui::LoadingBar*>(node)) {
+        float percent = bar->getPercent();
+        if (!number(n, "percent", percent, where)) return false;
+        if (percent < 0 || percent > 100) return fail(where, "percent runs from 0 to 100");
+        bar->loadTexture(picture);
+        bar->setPercent(percent);
     }
 
     if (auto* layout = dynamic_cast<ui::Layout*>(node)) {

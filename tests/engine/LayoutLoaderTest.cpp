@@ -247,6 +247,26 @@ TEST_F(LayoutLoaderTest, FindNodeLogsMissingNamesAndWrongClasses) {
     EXPECT_EQ(findNode<Node>(nullptr, "x"), nullptr);
 }
 
+TEST_F(LayoutLoaderTest, LoadingBarsKeepTheirPictureAndAPercentInsideZeroToHundred) {
+    std::string file = writeFile("bar.csb", R"({"root": {"type": "Node", "children": [
+        {"type": "LoadingBar", "name": "lb_full", "picture": "bar.png"},
+        {"type": "LoadingBar", "name": "lb_half", "percent": 50}]}})");
+    Node* root = LayoutLoader::createNode(file);
+    ASSERT_NE(root, nullptr);
+    auto* full = findNode<ui::LoadingBar>(root, "lb_full");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->getTextureName(), "bar.png");
+    EXPECT_EQ(full->getPercent(), 100);
+    EXPECT_EQ(findNode<ui::LoadingBar>(root, "lb_half")->getPercent(), 50);
+    for (float asked : {-5.f, 250.f}) {
+        full->setPercent(asked);
+        EXPECT_EQ(full->getPercent(), asked < 0 ? 0 : 100);
+    }
+    EXPECT_EQ(LayoutLoader::createNode(writeFile("bad_bar.csb",
+                                                 R"({"root": {"type": "LoadingBar", "percent": 101}})")),
+              nullptr);
+}
+
 class Badge : public ui::Widget {
 public:
     ENGINE_CREATE_FUNC(Badge)

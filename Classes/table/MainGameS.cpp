@@ -1,0 +1,335 @@
+#include "MainGameS.h"
+
+#include <new>
+
+#include "Actions.h"
+#include "AgoraVideoAndroidCenter.h"
+#include "DayProgressNode.h"
+#include "Director.h"
+#include "GameGiftInfoModel.h"
+#include "IdentityShowLayer.h"
+#include "KZHelpTool.h"
+#include "KZLayer.h"
+#include "Log.h"
+#include "MainMenuScene.h"
+#include "MicroPhoneOfGameNode.h"
+#include "MiMusic.h"
+#include "NetContral.h"
+#include "NightCommonLayer.h"
+#include "NotificationCenter.h"
+#include "PhaseLayerFrame.h"
+#include "PlayerData.h"
+#include "RQSocketUtilMain.h"
+#include "Scheduler.h"
+#include "Sprite.h"
+#include "TableRules.h"
+#include "UserData.h"
+#include "layout/Timeline.h"
+#include "skeleton/SkeletonAnimation.h"
+#include "textures/SpriteFrame.h"
+#include "textures/TextureCache.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+namespace {
+const char* const kPollKey = "gameUpdate";
+const char* const kIdentityKey = "updateIdentity";
+const char* const kSelectKey = "updateSelect";
+const char* const kStateTimeKey = "updateStateTime";
+const char* const kReconnectKey = "reconnects";
+}  // namespace
+
+MainGameS* MainGameS::create() {
+    auto* scene = new (std::nothrow) MainGameS();
+    if (scene && scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+MainGameS::MainGameS() {
+    // -1: the first poll applies whatever state the table is in, a fresh game
+    // or a rejoined one.
+    shownState = -1;
+    if (PlayerData::isReLoad) PlayerData::isReLoad = false;
+    nightActionDone = false;
+    PlayerData::isChangeSay = true;  // the first poll applies the current speaker
+    viewedVoteDay = 0;
+    initRes();
+    registerNotification();
+    installSchedules();
+    MiMusic::getInstrins()->stopBgSound();
+}
+
+MainGameS::~MainGameS() {
+    engine::log("MainGameS  析构方法");
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    for (engine::Timeline* timeline : ownedTimelines) timeline->release();
+}
+
+void MainGameS::registerNotification() {
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, [this](engine::Ref* object) { appWillEnterForeground(object); },
+                        "NND_AppWillEnterForeground");
+    center->addObserver(this, [this](engine::Ref* object) { nightOptionOver(object); },
+                        "NND_GAMG_NightActionOperateOver");
+}
+
+void MainGameS::installSchedules() {
+    schedule([this](float dt) { gameUpdate(dt); }, 0.1f, kPollKey);
+    schedule([this](float dt) { updateIdentity(dt); }, 1.0f, kIdentityKey);
+    schedule([this](float dt) { updateSelect(dt); }, 1.0f, kSelectKey);
+    schedule([this](float) { updateStateTime(); }, 1.0f, kStateTimeKey);
+    enterVideoRoom();
+    schedule([this](float) { reconnectIfDown(); }, 2.0f, kReconnectKey);
+}
+
+void MainGameS::resetStateTime(int seconds) { stateSeconds = seconds; }
+
+void MainGameS::updateStateTime() {
+    if (stateSeconds < 0) stateSeconds = 0;
+    WidgetLookup::setText(rootNode, "txt_times",
+                          nightActionDone ? std::string("等待") : std::to_string(stateSeconds) + "s");
+    if (TableRules::isSpeechState(shownState) && stateSeconds <= 10) {
+        playTimeEndAnimation();
+    } else {
+        stopTimeEndAnimation();
+    }
+    --stateSeconds;
+}
+
+void MainGameS::reconnectIfDown() {
+    // Whether a call starts a new attempt while one is under way is the
+    // connection's business; after the game over nothing is rejoined.
+    if (!PlayerData::isConnecting && PlayerData::gameState != TableRules::stateGameOver) {
+        NetContral::reConnectGame();
+    }
+}
+
+void MainGameS::enterVideoRoom() {
+    AgoraVideoAndroidCenter::getAgoraVideoCenter()->joinChannel("channel_" + std::to_string(PlayerData::roomID),
+                                                               PlayerData::selfSeatId + 1);
+}
+
+void MainGameS::quitVideoRoom() { AgoraVideoAndroidCenter::getAgoraVideoCenter()->closeChannel(); }
+
+void MainGameS::changeRole() {
+    const bool speaker = TableRules::isSeat(PlayerData::sayId) && PlayerData::selfSeatId == PlayerData::sayId;
+    const int uid = TableRules::isSeat(PlayerData::sayId) ? PlayerData::sayId + 1 : 0;
+    AgoraVideoAndroidCenter::getAgoraVideoCenter()->changeClientRole(speaker, uid);
+}
+
+void MainGameS::gameUpdate(float) {
+    // 1. The connection sign: shown while the table connection is down,
+    // never after the game over.
+    if (PlayerData::gameState == TableRules::stateGameOver || PlayerData::isConnecting) {
+        WidgetLookup::setVisible(reconnectLayer, false);
+    } else {
+        WidgetLookup::setVisible(reconnectLayer, true);
+        WidgetLookup::setVisible(wolfSignNode, false);
+    }
+    // 2. The game state.
+    if (PlayerData::gameState != shownState) {
+        shownState = PlayerData::gameState;
+        playEntrySound(shownState);
+        updateState();
+    }
+    // 3 to 13: the events, in this order whatever the state; a flag raised
+    // meanwhile is seen on the next tick.
+    if (PlayerData::isUpdateAddTime) {
+        NetContral::requestZuanshiNumber();
+        PlayerData::isUpdateAddTime = false;
+        resetStateTime(stateSeconds + UserData::miTime);
+        if (dayProgressNode) dayProgressNode->addProgressTime(UserData::miTime);
+        addTimeSuccessAnimation();
+    }
+    if (PlayerData::isSheriffUp) {
+        PlayerData::isSheriffUp = false;
+        getSheriffUp();
+    }
+    if (PlayerData::isUpdateSheriff) {
+        sheriffWin();
+        PlayerData::isUpdateSheriff = false;
+    }
+    if (PlayerData::isChangeSay) {
+        getSay();
+        PlayerData::isChangeSay = false;
+    }
+    if (PlayerData::isDieUpdate) {
+        getPlayerDieMessage();
+        PlayerData::isDieUpdate = false;
+    }
+    if (PlayerData::isTiredUp) {
+        getPKIcon();
+        PlayerData::isTiredUp = false;
+    }
+    if (PlayerData::isPlayBoom) {
+        miPlayBomm();
+        PlayerData::isPlayBoom = false;
+    }
+    if (PlayerData::isWorfKillFinish) {
+        PlayerData::isWorfKillFinish = false;
+        wolvesAgreed();
+    }
+    // The queue is taken whole, so every thrown gift is shown exactly once.
+    engine::Vector<GameGiftInfoModel*> gifts = PlayerData::takeReceivedGifts();
+    if (!gifts.empty()) showReceivedGifts(gifts);
+    if (PlayerData::isRefreshAllGiftList) {
+        PlayerData::isRefreshAllGiftList = false;
+        refreshGiftDisplays();
+    }
+    if (moneyText) moneyText->setString(KZHelpTool::conversionBigUnit(UserData::money));
+}
+
+void MainGameS::wolvesAgreed() {
+    WidgetLookup::setVisible(wolfLayout, "btn_giveup", false);
+    WidgetLookup::setVisible(wolfSignNode, false);
+    if (wolfSignTimeline) wolfSignTimeline->pause();
+    WidgetLookup::setVisible(dayProgressNode, false);
+    if (wolfLayout) {
+        engine::Node* layout = wolfLayout;
+        wolfLayout->runAction(engine::Sequence::create({
+            engine::FadeOut::create(2.0f),
+            engine::CallFunc::create([this, layout] {
+                layout->setVisible(false);
+                layout->setOpacity(255);
+                hideSelectId();
+            }),
+        }));
+    }
+    engine::NotificationCenter::getInstance()->postNotification("NND_GAMG_NightActionOperateOver");
+    nightActionDone = true;
+}
+
+void MainGameS::playEntrySound(int state) {
+    auto* music = MiMusic::getInstrins();
+    for (const TableRules::SoundStep& step :
+         TableRules::entrySounds(state, TableRules::LocalPlayer::fromTable(), PlayerData::winID)) {
+        switch (step.kind) {
+            case TableRules::SoundStep::Effect: music->showEffic(step.number); break;
+            case TableRules::SoundStep::Music: music->showBgSound(step.number); break;
+            case TableRules::SoundStep::StopMusic: music->stopBgSound(); break;
+            case TableRules::SoundStep::StopEffects: music->stopEffect(); break;
+        }
+    }
+}
+
+void MainGameS::appWillEnterForeground(engine::Ref*) {
+    if (engine::Director::getInstance()->getRunningScene() != this) return;
+    // The layouts of the shown state are rebuilt after the app was away.
+    liveness.runOnMainThread([this] { updateState(); });
+}
+
+void MainGameS::nightOptionOver(engine::Ref*) {
+    liveness.runOnMainThread([this] {
+        if (shownState == TableRules::stateNightAction || shownState == TableRules::stateWitchAction) {
+            WidgetLookup::setVisible(nightCommonLayer, true);
+        }
+    });
+}
+
+void MainGameS::backFromGameOver() { leaveTable(false); }
+
+void MainGameS::quitFromSettings() { leaveTable(true); }
+
+void MainGameS::leaveTable(bool fromSettings) {
+    if (fromSettings) engine::log("退出本局");
+    MiMusic::getInstrins()->showEffic(0);
+    unschedule(kPollKey);
+    unschedule(kIdentityKey);
+    unschedule(kSelectKey);
+    unschedule(kStateTimeKey);
+    // Both ways out stop rejoining: the player left the table.
+    unschedule(kReconnectKey);
+    // At the game over the state machine has already left the voice room.
+    if (fromSettings) quitVideoRoom();
+    RQSocketUtilMain::closeConnect();
+    engine::Director::getInstance()->replaceScene(MainMenuScene::create());
+    auto* textures = engine::TextureCache::getInstance();
+    for (const std::string& picture : PlayerData::allPlayerImg) {
+        if (!picture.empty() && picture != "nopic") textures->removeTextureForKey(picture);
+    }
+    PlayerData::resetAll();
+}
+
+void MainGameS::updateIdentity(float) {
+    if (!PlayerData::isUpdateIdentity) return;
+    refreshOwnSeatIfChanged();
+    const int selfSeat = PlayerData::selfSeatId;
+    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+        int key;
+        if (seat == selfSeat) {
+            key = PlayerData::selfIdentity;
+        } else {
+            const int known = PlayerData::playerIdentity[seat];
+            key = known == PlayerData::IDENTITY_WOLF ? 0 : known == PlayerData::IDENTITY_HIDDEN ? 6 : 7;
+        }
+        // An own identity outside the sign table leaves the sign as it is.
+        engine::SpriteFrame* frame = identitySignFrames.at(key);
+        auto* sign = WidgetLookup::findAs<engine::Sprite>(rootNode, "s_headIDSign_" + std::to_string(seat + 1));
+        if (frame && sign) sign->setSpriteFrame(frame);
+    }
+    PlayerData::isUpdateIdentity = false;
+}
+
+void MainGameS::refreshOwnSeatIfChanged() {
+    if (PlayerData::selfSeatId == builtSeat && PlayerData::selfIdentity == builtIdentity) return;
+    const bool identityChanged = PlayerData::selfIdentity != builtIdentity;
+    buildOwnSeat();
+    if (identityChanged && identityShowLayer) identityShowLayer->setupRoleIdentity(PlayerData::selfIdentity);
+}
+
+void MainGameS::selectGiftAndRoleBtnWithIndex(int index, bool lockOther) {
+    if (index != 0 && index != 1) return;
+    engine::ui::Button* selected = index == 0 ? giftTabButton : identityTabButton;
+    engine::ui::Button* other = index == 0 ? identityTabButton : giftTabButton;
+    const char* const giftPicture = "MainGameScene/mgs_btn_gift.png";
+    const char* const identityPicture = "MainGameScene/mgs_btn_identity.png";
+    const char* const selectedPicture = index == 0 ? giftPicture : identityPicture;
+    const char* const otherPicture = index == 0 ? identityPicture : giftPicture;
+    // The selected tab shows as disabled, with its own picture.
+    if (selected) {
+        selected->loadTextureDisabled(selectedPicture);
+        selected->setEnabled(false);
+    }
+    if (other) {
+        if (lockOther) {
+            other->setEnabled(true);
+            other->loadTextureDisabled("");
+            other->setEnabled(false);
+        } else {
+            other->loadTextureDisabled(otherPicture);
+            other->setEnabled(true);
+        }
+    }
+    const bool gifts = index == 0;
+    if (giftSelectLayer) giftSelectLayer->setVisible(gifts);
+    WidgetLookup::setVisible(rootNode, "n_userIDSign", !gifts);
+    WidgetLookup::setVisible(rootNode, "n_daySkill", !gifts);
+}
+
+void MainGameS::playTimeEndAnimation() {
+    if (!sceneTimeline || sceneTimeline->isPlaying()) return;
+    WidgetLookup::setVisible(rootNode, "s_videoSignBlue_0", false);
+    WidgetLookup::setVisible(rootNode, "s_videoSignBlue_1", false);
+    WidgetLookup::setVisible(rootNode, "s_videoSignRed_0", true);
+    WidgetLookup::setVisible(rootNode, "s_videoSignRed_1", true);
+    sceneTimeline->play("videoTimeAnimation", true);
+}
+
+void MainGameS::stopTimeEndAnimation() {
+    if (sceneTimeline) sceneTimeline->pause();
+    WidgetLookup::setVisible(rootNode, "s_videoSignBlue_0", true);
+    WidgetLookup::setVisible(rootNode, "s_videoSignBlue_1", true);
+    WidgetLookup::setVisible(rootNode, "s_videoSignRed_0", false);
+    WidgetLookup::setVisible(rootNode, "s_videoSignRed_1", false);
+}
+
+void MainGameS::startLianziAnimation() {
+    if (!curtainAnimation) return;
+    curtainAnimation->setVisible(true);
+    curtainAnimation->addAnimation(0, "he", false, 0);
+    curtainAnimation->addAnimation(0, "kai", false, 0);
+}

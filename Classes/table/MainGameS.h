@@ -1,0 +1,233 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Map.h"
+#include "Scene.h"
+#include "PhaseLayerFrame.h"
+#include "Vector.h"
+#include "WidgetLookup.h"
+#include "ui/Widget.h"
+
+namespace engine {
+class SpriteFrame;
+class Sprite;
+class Timeline;
+class SkeletonAnimation;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class IdentityShowLayer;
+class CloseEyesLayer;
+class OpenEyesLayer;
+class NightCommonLayer;
+class NightProphetSkillLayer;
+class SetupOfGameLayer;
+class DayProgressNode;
+class MicroPhoneOfGameNode;
+class KZLayer;
+class GameGiftInfoModel;
+
+// The 12-seat table of the standard rule set. It holds no socket code: the
+// table's receive path fills PlayerData, and the scene polls it on the main
+// thread, shows the phase the server is in, and sends the player's actions
+// through NetContral. Built whole in the constructor; leaves by replacing
+// itself with the main menu.
+//
+// The scene's methods are spread over a few files by concern:
+//   MainGameS.cpp        construction, schedules, observers, voice room, leaving
+//   MainGameSLayout.cpp  building the table from its designer layouts
+//   MainGameSStates.cpp  the state machine and its helpers
+//   MainGameSPlay.cpp    the event handlers, tallies and input of the game in play
+class MainGameS : public engine::Scene {
+public:
+    using TouchEventType = engine::ui::Widget::TouchEventType;
+
+    static MainGameS* create();
+    ~MainGameS() override;
+
+    // ---- Countdown and voice room
+    void resetStateTime(int seconds);
+    void enterVideoRoom();
+    void quitVideoRoom();
+    void changeRole();
+
+    // ---- State machine: applies `shownState`
+    void updateState();
+    void getToupiao();
+    void getSheriffAndHunter();
+    void showDieMessage();
+    void getPlayerDieMessage();
+    void showSheriffBtn();
+    void resetAllRes();
+    void sheriffWin();
+    void getDays();
+    void judgeAddTime();
+
+    // ---- Layout
+    void initRes();
+    void registHead();
+    void hideSelectId();
+    void hideHand();
+
+    // ---- Polls
+    void gameUpdate(float dt);
+    void updateIdentity(float dt);
+    void updateSelect(float dt);
+
+    // ---- Event handlers of the game in play
+    // Thrown gifts taken off the table state, and the gift displays rebuilt
+    // after a rejoin.
+    void showReceivedGifts(const engine::Vector<GameGiftInfoModel*>& gifts);
+    void refreshGiftDisplays();
+    void getSay();
+    void getSheriffUp();
+    void getPKIcon();
+    void miPlayBomm();
+
+    // ---- Tallies
+    void showSheriffSelectMessage();
+    void showSheriffElectionInfo();
+    void showTicketDieOrDieInfo();
+    void showTicketModelLayerWithDay(int day);
+
+    // ---- Side features
+    void showInformAgainstLayer(int seat);
+    void selectGiftAndRoleBtnWithIndex(int index, bool lockOther);
+    void playTimeEndAnimation();
+    void stopTimeEndAnimation();
+    void reportSuccessAnimation();
+    void addTimeSuccessAnimation();
+    void startLianziAnimation();
+    void appWillEnterForeground(engine::Ref* object);
+    void nightOptionOver(engine::Ref* object);
+
+    // ---- Input
+    void headClick(engine::Ref* sender, TouchEventType type);
+
+    // ---- Leaving the table
+    // The game-over report's back button and the settings panel's quit.
+    void backFromGameOver();
+    void quitFromSettings();
+
+    // What the scene last applied and the seconds its countdown shows.
+    int getShownState() const { return shownState; }
+    int getStateSeconds() const { return stateSeconds; }
+    bool isNightActionDone() const { return nightActionDone; }
+
+private:
+    MainGameS();
+
+    void registerNotification();
+    void installSchedules();
+    void updateStateTime();
+    void reconnectIfDown();
+    void leaveTable(bool fromSettings);
+    void playEntrySound(int state);
+    // The wolves agreed on the night's kill: their prompt closes.
+    void wolvesAgreed();
+
+    // Parts of the build.
+    void buildSpriteFrames();
+    void buildOwnSeat();
+    void buildTallyHeads(engine::Node* panel, engine::Vector<engine::Node*>& voters,
+                         engine::Vector<engine::Node*>& votees);
+    void buildDeathNoticeHeads();
+    void buildLayouts();
+    void buildGiftLayers();
+    void wireButtons();
+    void wirePlayButtons();
+    engine::Node* loadLayout(const std::string& file, engine::Timeline** timeline = nullptr);
+
+    // Prompts of the state machine.
+    void hideDayPrompts();
+    void showWitchPrompt();
+    void showDeadSkillPrompt();
+    void showExileVotePrompt();
+    void showGameOverReport();
+    void fillDeathHead(engine::Node* head, int seat);
+
+    // Builds the own seat's marks, identity sign and card again when the own
+    // seat or identity changed since they were built.
+    void refreshOwnSeatIfChanged();
+    // The own seat, identity card and sign were last built for these.
+    int builtSeat = -2;
+    int builtIdentity = -2;
+
+    // Members, as the table's state machine and polls use them.
+    int shownState = -1;
+    int witchPoisonStep = 0;
+    int stateSeconds = 0;
+    bool nightActionDone = false;
+    int viewedVoteDay = 0;
+    bool electionTieSeen = false;
+    engine::Node* reconnectLayer = nullptr;
+    engine::Node* rootNode = nullptr;
+    engine::ui::Button* addTimeButton = nullptr;
+    engine::ui::Button* giftTabButton = nullptr;
+    engine::ui::Button* logicButton = nullptr;
+    engine::ui::Button* identityTabButton = nullptr;
+    IdentityShowLayer* identityShowLayer = nullptr;
+    CloseEyesLayer* closeEyesLayer = nullptr;
+    OpenEyesLayer* openEyesLayer = nullptr;
+    engine::SkeletonAnimation* curtainAnimation = nullptr;
+    NightProphetSkillLayer* nightProphetSkillLayer = nullptr;
+    engine::Node* witchLayout = nullptr;
+    engine::Node* guardLayout = nullptr;
+    NightCommonLayer* nightCommonLayer = nullptr;
+    engine::Node* wolfBoomLayout = nullptr;
+    engine::Node* wolfLayout = nullptr;
+    engine::Node* deadSkillLayout = nullptr;
+    engine::Node* reportLayout = nullptr;
+    engine::Node* reportInfoLayout = nullptr;
+    SetupOfGameLayer* setupLayer = nullptr;
+    engine::ui::Text* moneyText = nullptr;
+    engine::Node* guardSignNode = nullptr;
+    engine::Timeline* guardSignTimeline = nullptr;
+    engine::Node* wolfSignNode = nullptr;
+    engine::Timeline* wolfSignTimeline = nullptr;
+    engine::Node* voterSignNode = nullptr;
+    engine::Timeline* voterSignTimeline = nullptr;
+    engine::Node* policeElectionLayout = nullptr;
+    engine::Timeline* policeElectionTimeline = nullptr;
+    engine::Node* voterLayout = nullptr;
+    engine::Timeline* voterTimeline = nullptr;
+    engine::Node* sheriffTicketsLayout = nullptr;
+    engine::Timeline* sheriffTicketsTimeline = nullptr;
+    engine::Node* sheriffResultLayout = nullptr;
+    engine::Timeline* sheriffResultTimeline = nullptr;
+    engine::Node* changeSayLayout = nullptr;
+    engine::Timeline* changeSayTimeline = nullptr;
+    engine::Node* deadInfoLayout = nullptr;
+    engine::Timeline* deadInfoTimeline = nullptr;
+    engine::Node* sayOrderLayout = nullptr;
+    engine::Node* exileTicketsLayout = nullptr;
+    engine::Timeline* exileTicketsTimeline = nullptr;
+    engine::Node* voteModelLayout = nullptr;
+    engine::Node* gameOverLayout = nullptr;
+    engine::Node* wolfBoomAnimationLayout = nullptr;
+    DayProgressNode* dayProgressNode = nullptr;
+    // The gift picker (a GameGiftSelectLayer), built with the gift displays
+    // and the store alert by buildGiftLayers.
+    KZLayer* giftSelectLayer = nullptr;
+    engine::Timeline* sceneTimeline = nullptr;
+    engine::Map<int, engine::SpriteFrame*> identitySignFrames;
+    engine::Map<int, engine::SpriteFrame*> identityCardFrames;
+    engine::Map<int, engine::SpriteFrame*> seatNumberFrames;
+    std::vector<engine::Vec2> headPositions;
+    engine::Vector<engine::Node*> sheriffVoterHeads;
+    engine::Vector<engine::Node*> sheriffVoteeHeads;
+    engine::Vector<engine::Node*> exileVoterHeads;
+    engine::Vector<engine::Node*> exileVoteeHeads;
+    engine::Vector<MicroPhoneOfGameNode*> microphones;
+
+    // Timelines the scene keeps a reference on (released when it goes).
+    std::vector<engine::Timeline*> ownedTimelines;
+    // Work queued on the main thread runs only while the scene exists.
+    PhaseLayerFrame::Liveness liveness;
+};

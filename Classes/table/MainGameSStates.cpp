@@ -1,0 +1,534 @@
+// The table's state machine: what each game state shows, hides and fills.
+#include "MainGameS.h"
+
+#include "Actions.h"
+#include "CloseEyesLayer.h"
+#include "DayProgressNode.h"
+#include "GameTournamentLayer.h"
+#include "IdentityShowLayer.h"
+#include "KZImageView.h"
+#include "LocalStateData.h"
+#include "Log.h"
+#include "MiMusic.h"
+#include "NightCommonLayer.h"
+#include "NightProphetSkillLayer.h"
+#include "OpenEyesLayer.h"
+#include "PayData.h"
+#include "PlayerData.h"
+#include "RQSocketUtilMain.h"
+#include "TableRules.h"
+#include "UserData.h"
+#include "layout/Timeline.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+
+using namespace TableRules;
+using W = WidgetLookup;
+
+namespace {
+const char* const kDefaultHead = "commonImage/definedHead_100.png";
+const engine::Vec2 kSayEndCentre(495, 62.5f);
+const engine::Vec2 kSayEndRight(621, 62.5f);
+
+std::string numbered(const char* format, int number) {
+    char text[128];
+    snprintf(text, sizeof text, format, number);
+    return text;
+}
+
+void playOnce(engine::Timeline* timeline, const char* animation) {
+    if (timeline) timeline->play(animation, false);
+}
+
+void pauseTimeline(engine::Timeline* timeline) {
+    if (timeline) timeline->pause();
+}
+
+std::string seatNumberPicture(int seat) { return numbered("commonImage/mgs_number_%d.png", seat + 1); }
+
+// Fills an image view with a seat's head picture, the default head when the
+// seat has none ("", "nopic").
+void loadHead(engine::Node* parent, const std::string& name, int seat) {
+    auto* image = W::findAs<KZImageView>(parent, name);
+    if (!image) return;
+    image->loadWebImageTexture(isSeat(seat) ? PlayerData::allPlayerImg[seat] : std::string(), kDefaultHead);
+}
+}  // namespace
+
+void MainGameS::updateState() {
+    const int state = shownState;
+    const LocalPlayer self = LocalPlayer::fromTable();
+
+    // Step A: what every state does first. The scene may have been built
+    // before the own seat and identity arrived.
+    refreshOwnSeatIfChanged();
+    judgeAddTime();
+    KZGameUpdateDelegate* const phaseLayers[] = {closeEyesLayer, openEyesLayer, nightProphetSkillLayer,
+                                                 identityShowLayer};
+    for (KZGameUpdateDelegate* layer : phaseLayers) {
+        if (layer) layer->updateGameState(state);
+    }
+    selectGiftAndRoleBtnWithIndex(1, !isSpeechState(state));
+    W::setVisible(dayProgressNode, false);
+
+    // Step B: the state's own work.
+    const int countdown = stateCountdown(state);
+    if (countdown >= 0) resetStateTime(countdown);
+    const bool livingWolf = self.alive && self.is(PlayerData::IDENTITY_WOLF);
+    switch (state) {
+        case stateShowIdentity:
+            getPlayerDieMessage();
+            getDays();
+            break;
+        case stateCloseEyes:
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(wolfBoomLayout, false);
+            hideDayPrompts();
+            // The first night has no sheriff to redraw yet.
+            if (PlayerData::dayCount != 1) sheriffWin();
+            PlayerData::sayId = -1;
+            getDays();
+            getSay();
+            resetAllRes();
+            break;
+        case stateNightAction:
+            W::setVisible(wolfBoomAnimationLayout, false);
+            hideDayPrompts();
+            if (self.alive && self.is(PlayerData::IDENTITY_GUARD)) {
+                W::setVisible(guardLayout, true);
+                W::setVisible(guardLayout, "btn_giveup", true);
+            } else if (livingWolf) {
+                W::setVisible(wolfLayout, true);
+                W::setVisible(wolfLayout, "btn_giveup", true);
+            }
+            W::setVisible(nightCommonLayer, true);
+            break;
+        case stateWitchAction:
+            if (self.is(PlayerData::IDENTITY_GUARD) && !nightActionDone) PlayerData::guardBefore = -1;
+            W::setVisible(wolfBoomAnimationLayout, false);
+            PlayerData::isActionFinish = false;
+            hideDayPrompts();
+            for (int& pick : PlayerData::selectSeatId) pick = -1;
+            PlayerData::isUpdateSelect = true;  // clears the wolves' pick signs
+            W::setVisible(guardLayout, "btn_giveup", false);
+            if (self.is(PlayerData::IDENTITY_WITCH)) showWitchPrompt();
+            break;
+        case stateSheriffSignUp:
+            W::setVisible(wolfBoomAnimationLayout, false);
+            PlayerData::isActionFinish = false;
+            W::setVisible(witchLayout, false);
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(sheriffResultLayout, false);
+            W::setVisible(sayOrderLayout, false);
+            W::setVisible(sheriffTicketsLayout, false);
+            if (self.alive) W::setVisible(policeElectionLayout, true);
+            playOnce(policeElectionTimeline, "policeElectionAnimation");
+            for (int& vote : PlayerData::allPlayerSelect) vote = -1;
+            break;
+        case stateSheriffSpeech: {
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(sheriffResultLayout, false);
+            W::setVisible(sayOrderLayout, false);
+            W::setVisible(sheriffTicketsLayout, false);
+            W::setVisible(policeElectionLayout, "s_electionSign", false);
+            W::setVisible(policeElectionLayout, "background", false);
+            W::setVisible(wolfBoomLayout, livingWolf);
+            getSheriffUp();
+            W::setVisible(sheriffTicketsLayout, false);
+            W::setVisible(sheriffResultLayout, false);
+            W::setVisible(changeSayLayout, true);
+            W::setVisible(policeElectionLayout, true);
+            playOnce(changeSayTimeline, "changeSayAnimation");
+            startLianziAnimation();
+            W::setVisible(policeElectionLayout, "btn_electionOk", false);
+            const bool candidate = self.seat >= 0 && PlayerData::sheriffUp[self.seat] == 1;
+            if (candidate) {
+                W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndRight);
+            } else {
+                W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
+                W::setVisible(policeElectionLayout, "btn_electionCancel", false);
+            }
+            break;
+        }
+        case stateSheriffVote:
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(policeElectionLayout, "s_electionSign", false);
+            W::setVisible(policeElectionLayout, "background", false);
+            W::setVisible(wolfBoomLayout, false);
+            hideDayPrompts();
+            PlayerData::sayId = -1;
+            getSay();
+            getToupiao();
+            PlayerData::isActionFinish = false;
+            break;
+        case stateSheriffElected:
+            W::setVisible(sheriffResultLayout, false);
+            W::setVisible(sayOrderLayout, false);
+            W::setVisible(sheriffTicketsLayout, false);
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(policeElectionLayout, "s_electionSign", false);
+            W::setVisible(policeElectionLayout, "background", false);
+            W::setVisible(wolfBoomLayout, false);
+            W::setVisible(voterLayout, false);
+            PlayerData::sayId = -1;
+            getSay();
+            W::setVisible(policeElectionLayout, false);
+            showSheriffSelectMessage();
+            sheriffWin();
+            hideHand();
+            W::setVisible(voterSignNode, false);
+            pauseTimeline(voterSignTimeline);
+            for (int& entry : PlayerData::sheriffUp) {
+                if (entry != 2) entry = 0;
+            }
+            break;
+        case stateDeathNotice:
+            hideDayPrompts();
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(changeSayLayout, false);
+            W::setVisible(wolfBoomLayout, false);
+            PlayerData::sayId = -1;
+            getSay();
+            W::setVisible(policeElectionLayout, false);
+            W::setVisible(deadSkillLayout, false);
+            sheriffWin();
+            W::setVisible(sheriffTicketsLayout, false);
+            W::setVisible(sheriffResultLayout, false);
+            showDieMessage();
+            break;
+        case stateLastWords:
+            hideDayPrompts();
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
+            W::setVisible(changeSayLayout, true);
+            W::setVisible(deadInfoLayout, false);
+            W::setVisible(exileTicketsLayout, false);
+            break;
+        case stateDeadSkill:
+            hideDayPrompts();
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(wolfBoomAnimationLayout, false);
+            getSheriffAndHunter();
+            W::setVisible(exileTicketsLayout, false);
+            W::setVisible(deadInfoLayout, false);
+            PlayerData::sayId = -1;
+            getSay();
+            showDeadSkillPrompt();
+            break;
+        case stateSheriffOrder:
+            hideDayPrompts();
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(deadSkillLayout, false);
+            W::setVisible(deadInfoLayout, false);
+            W::setVisible(exileTicketsLayout, false);
+            PlayerData::sayId = -1;
+            getSay();
+            if (self.alive) showSheriffBtn();
+            break;
+        case stateExileVote:
+            hideDayPrompts();
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(wolfBoomLayout, false);
+            PlayerData::sayId = -1;
+            getSay();
+            showExileVotePrompt();
+            break;
+        case stateExileResult:
+            hideDayPrompts();
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(wolfBoomLayout, false);
+            W::setVisible(deadSkillLayout, false);
+            W::setVisible(exileTicketsLayout, false);
+            W::setVisible(voterLayout, false);
+            showTicketDieOrDieInfo();
+            sheriffWin();
+            W::setVisible(voterSignNode, false);
+            pauseTimeline(voterSignTimeline);
+            break;
+        case stateExileLastWords:
+            hideDayPrompts();
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
+            W::setVisible(changeSayLayout, true);
+            playOnce(changeSayTimeline, "changeSayAnimation");
+            startLianziAnimation();
+            W::setVisible(exileTicketsLayout, false);
+            W::setVisible(deadInfoLayout, false);
+            break;
+        case stateOpenEyes:
+            nightActionDone = false;
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(witchLayout, false);
+            W::setVisible(guardLayout, false);
+            W::setVisible(wolfLayout, false);
+            hideDayPrompts();
+            W::setVisible(guardSignNode, false);
+            pauseTimeline(guardSignTimeline);
+            break;
+        case stateDaySpeech:
+            hideDayPrompts();
+            W::setVisible(nightCommonLayer, false);
+            W::setVisible(wolfBoomAnimationLayout, false);
+            W::setVisible(wolfBoomLayout, livingWolf);
+            W::setVisible(exileTicketsLayout, false);
+            W::setVisible(deadInfoLayout, false);
+            W::setVisible(sayOrderLayout, false);
+            W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
+            W::setVisible(changeSayLayout, true);
+            playOnce(changeSayTimeline, "changeSayAnimation");
+            startLianziAnimation();
+            break;
+        case stateGameOver:
+            hideDayPrompts();
+            W::setVisible(wolfBoomAnimationLayout, false);
+            quitVideoRoom();
+            RQSocketUtilMain::closeConnect();
+            W::setVisible(nightCommonLayer, false);
+            showGameOverReport();
+            break;
+        default:
+            break;
+    }
+
+    // Step C: the countdown bar.
+    const BarSetting bar = barFor(state, self, PlayerData::sayId);
+    if (dayProgressNode) {
+        if (bar.shown) {
+            dayProgressNode->setupProgressTime(bar.current, bar.count, bar.warning);
+            dayProgressNode->setVisible(true);
+        } else {
+            dayProgressNode->setVisible(false);
+        }
+    }
+}
+
+void MainGameS::hideDayPrompts() {
+    W::setVisible(sheriffResultLayout, false);
+    W::setVisible(sayOrderLayout, false);
+    W::setVisible(sheriffTicketsLayout, false);
+    W::setVisible(policeElectionLayout, false);
+}
+
+void MainGameS::judgeAddTime() {
+    const LocalPlayer self = LocalPlayer::fromTable();
+    const bool enabled =
+        isSpeechState(shownState) && self.sits(PlayerData::sayId) && UserData::money >= PayData::payAddTime;
+    if (addTimeButton) addTimeButton->setEnabled(enabled);
+}
+
+void MainGameS::showWitchPrompt() {
+    const LocalPlayer self = LocalPlayer::fromTable();
+    const WitchPrompt prompt = witchPrompt(self, PlayerData::allWorfSelect, PlayerData::warlocksafeCount);
+    if (prompt.fadeIn && witchLayout) {
+        witchLayout->setVisible(true);
+        witchLayout->setOpacity(0);
+        engine::Node* layout = witchLayout;
+        witchLayout->runAction(engine::Sequence::create({
+            engine::FadeIn::create(2.0f),
+            engine::CallFunc::create([this, layout] {
+                W::setVisible(nightCommonLayer, false);
+                layout->setOpacity(255);
+            }),
+        }));
+        if (!witchPoisonStep) {
+            if (prompt.victimKnown) {
+                W::setText(witchLayout, "txt_deadNumber", std::to_string(prompt.victimNumber));
+                W::setVisible(witchLayout, "txt_deadNumber", true);
+                W::setText(witchLayout, "txt_deadInfo", "号玩家死亡");
+            } else {
+                W::setVisible(witchLayout, "txt_deadNumber", false);
+                W::setText(witchLayout, "txt_deadInfo", "无人死亡");
+            }
+            W::setVisible(witchLayout, "txt_deadInfo", true);
+            W::setVisible(witchLayout, "txt_selectDuYao", false);
+            W::setText(witchLayout, "txt_skillTitle", "女巫是否使用解药");
+        }
+    }
+    W::setVisible(witchLayout, "btn_ok", true);
+    W::setVisible(witchLayout, "btn_no", true);
+    W::setEnabled(witchLayout, "btn_ok", prompt.saveEnabled);
+    if (!witchPoisonStep) W::setVisible(witchLayout, "btn_kill_no", false);
+}
+
+void MainGameS::showDeadSkillPrompt() {
+    engine::log("PlayerData::killID == %d", PlayerData::killID);
+    const DeadSkillPrompt prompt =
+        deadSkillPrompt(LocalPlayer::fromTable(), PlayerData::sheriffAndHunter, PlayerData::killID,
+                        PlayerData::bulletCount, PlayerData::sheriffId);
+    switch (prompt.kind) {
+        case DeadSkillPrompt::BadgeFirst: engine::log("双身份  警长技能界面"); break;
+        case DeadSkillPrompt::HunterShot: engine::log("猎人技能界面"); break;
+        case DeadSkillPrompt::Badge: engine::log("警长技能界面"); break;
+        case DeadSkillPrompt::None: return;
+    }
+    W::setText(deadSkillLayout, "txt_skill", prompt.text);
+    W::setTexture(deadSkillLayout, "s_skillBG", prompt.background);
+    if (prompt.shown) {
+        engine::log("显示");
+        W::setVisible(deadSkillLayout, true);
+        PlayerData::killID = -1;
+    }
+}
+
+void MainGameS::showExileVotePrompt() {
+    if (PlayerData::isActionFinish) {
+        // Already cast, as after a rejoin.
+        W::setVisible(voterLayout, false);
+        return;
+    }
+    const bool mayVote = mayVoteInExile(LocalPlayer::fromTable(), PlayerData::tiredUp);
+    W::setText(voterLayout, "txt_title", mayVote ? "点击玩家头像进行投票" : "您无法投票");
+    W::setVisible(voterLayout, "btn_giveup", mayVote);
+    W::setVisible(voterLayout, true);
+    playOnce(voterTimeline, "voterAnimation");
+}
+
+void MainGameS::getToupiao() {
+    if (PlayerData::isActionFinish) {
+        W::setVisible(voterLayout, false);
+        return;
+    }
+    const bool mayVote = mayVoteForSheriff(LocalPlayer::fromTable(), PlayerData::sheriffUp);
+    W::setText(voterLayout, "txt_title", mayVote ? "点击玩家头像进行投票" : "您无法投票");
+    W::setVisible(voterLayout, "btn_giveup", mayVote);
+    W::setVisible(voterLayout, true);
+    playOnce(voterTimeline, "voterAnimation");
+}
+
+void MainGameS::getSheriffAndHunter() {
+    const LocalPlayer self = LocalPlayer::fromTable();
+    PlayerData::sheriffAndHunter =
+        self.is(PlayerData::IDENTITY_HUNTER) && self.sits(PlayerData::sheriffId) ? 2 : 0;
+}
+
+void MainGameS::showSheriffBtn() {
+    W::setVisible(sayOrderLayout, LocalPlayer::fromTable().sits(PlayerData::sheriffId));
+}
+
+void MainGameS::getPlayerDieMessage() {
+    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+        W::setVisible(rootNode, numbered("s_headDead_%d", seat + 1), PlayerData::allPlayerDie[seat]);
+    }
+}
+
+void MainGameS::getDays() { W::setText(rootNode, "txt_day", std::to_string(PlayerData::dayCount)); }
+
+void MainGameS::sheriffWin() {
+    // A sheriff seat outside the table means no sheriff.
+    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+        PlayerData::sheriffUp[seat] = seat == PlayerData::sheriffId ? 2 : 0;
+    }
+    getSheriffUp();
+}
+
+void MainGameS::resetAllRes() {
+    hideSelectId();
+    for (bool& candidate : PlayerData::tiredUp) candidate = false;
+    getPKIcon();
+    PlayerData::isPK = false;
+    PlayerData::isTiredUp = false;
+    for (engine::Node* layout : {guardLayout, witchLayout, policeElectionLayout, changeSayLayout, voterLayout,
+                                 sheriffTicketsLayout, sheriffResultLayout, deadInfoLayout, sayOrderLayout,
+                                 exileTicketsLayout, deadSkillLayout}) {
+        W::setVisible(layout, false);
+    }
+    witchPoisonStep = 0;
+    PlayerData::nowDie1 = -1;
+    PlayerData::nowDie2 = -1;
+}
+
+void MainGameS::fillDeathHead(engine::Node* head, int seat) {
+    if (!head) return;
+    head->setVisible(true);
+    W::setTexture(head, "s_headNumber", seatNumberPicture(seat));
+    loadHead(head, "i_headImage", seat);
+}
+
+void MainGameS::showDieMessage() {
+    engine::Node* heads = W::find(deadInfoLayout, "s_deadHead");
+    W::setVisible(heads, false);
+    W::setVisible(deadInfoLayout, "i_noDeadInfo", false);
+    engine::Node* one = heads ? heads->getChildByTag(660) : nullptr;
+    engine::Node* first = heads ? heads->getChildByTag(661) : nullptr;
+    engine::Node* second = heads ? heads->getChildByTag(662) : nullptr;
+    W::setVisible(one, false);
+    W::setVisible(first, false);
+    W::setVisible(second, false);
+
+    engine::log("死亡信息开始 %d,%d", PlayerData::nowDie1, PlayerData::nowDie2);
+    MiMusic::getInstrins()->showEffic(1);
+    // A death seat outside the table means nobody; a lone death in the second
+    // slot is still shown.
+    int dead1 = isSeat(PlayerData::nowDie1) ? PlayerData::nowDie1 : -1;
+    int dead2 = isSeat(PlayerData::nowDie2) ? PlayerData::nowDie2 : -1;
+    if (dead1 == -1) std::swap(dead1, dead2);
+    if (dead1 == -1) {
+        W::setVisible(deadInfoLayout, "i_noDeadInfo", true);
+    } else if (dead2 == -1 || dead1 == dead2) {
+        W::setVisible(heads, true);
+        fillDeathHead(one, dead1);
+        PlayerData::isHunterKill = false;
+    } else {
+        W::setVisible(heads, true);
+        fillDeathHead(first, dead1);
+        fillDeathHead(second, dead2);
+        PlayerData::isHunterKill = false;
+    }
+    W::setVisible(deadInfoLayout, true);
+    playOnce(deadInfoTimeline, "DeadInfoAnimation");
+    PlayerData::nowDie1 = -1;
+    PlayerData::nowDie2 = -1;
+    engine::log("死亡信息重置 %d,%d", PlayerData::nowDie1, PlayerData::nowDie2);
+}
+
+void MainGameS::showGameOverReport() {
+    const int selfSeat = isSeat(PlayerData::selfSeatId) ? PlayerData::selfSeatId : -1;
+    const std::array<int, 12> places =
+        reportPlaces(PlayerData::playerIdentity, selfSeat, PlayerData::selfIdentity);
+    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+        const int place = places[seat];
+        if (place == 0) continue;
+        if (seat == selfSeat) {
+            W::setTexture(gameOverLayout, numbered("i_numberBJ_%d", place), "commonImage/mgs_numberSelfBJ.png");
+        }
+        W::setTexture(gameOverLayout, numbered("s_number_%d", place), seatNumberPicture(seat));
+        if (PlayerData::allPlayerDie[seat]) W::setVisible(gameOverLayout, numbered("s_headDead_%d", place), true);
+        loadHead(gameOverLayout, numbered("i_headImage_%d", place), seat);
+        W::setText(gameOverLayout, numbered("txt_name_%d", place), PlayerData::allPlayerName[seat]);
+    }
+
+    const bool goodWon = goodSideWon(PlayerData::winID);
+    const char* const success = "GameOverLayer/gol_signResult_success.png";
+    const char* const fail = "GameOverLayer/gol_signResult_fail.png";
+    W::setTexture(gameOverLayout, "s_signResult_shen", goodWon ? success : fail);
+    W::setTexture(gameOverLayout, "s_signResult_min", goodWon ? success : fail);
+    W::setTexture(gameOverLayout, "s_signResult_worf", goodWon ? fail : success);
+
+    const bool won = localPlayerWon(PlayerData::winID, PlayerData::selfIdentity);
+    W::setTexture(gameOverLayout, "s_result",
+                  won ? "GameOverLayer/gol_ResultTitle_success.png" : "GameOverLayer/gol_ResultTitle_fail.png");
+    W::setTexture(gameOverLayout, "background",
+                  won ? "GameOverLayer/gol_ResultBJ_success.png" : "GameOverLayer/gol_ResultBJ_fail.png");
+    W::setVisible(gameOverLayout, true);
+
+    if (LocalStateData::gameArenaType == LocalStateData::NO_ARENA) {
+        scheduleOnce(
+            [this, won](float) {
+                auto* tournament = GameTournamentLayer::create();
+                if (!tournament) return;
+                tournament->setStarChangeType(won ? 1 : -1);
+                addChild(tournament, 100);
+            },
+            1.0f, "scheduler_fafangjinjijiangli");
+    }
+}

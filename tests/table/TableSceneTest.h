@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "MainGameS.h"
+#include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
+
+// A standard table scene on the manual clock, fed by a scripted table server
+// over a real table connection: the server's bytes go through the real
+// decoder on the receive thread and are applied on the main thread.
+class TableSceneTest : public testsupport::EngineTest {
+protected:
+    static constexpr int kSelf = 3;  // the local seat of most cases
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the table connection as matchmaking does (greeting "<#MATCH_BEGIN#>").
+    void connect();
+    // The server sends `messages`; returns once the client applied them all.
+    void serverSays(const std::vector<testsupport::WireFields>& messages);
+    void serverSays(const testsupport::WireFields& message) { serverSays(std::vector<testsupport::WireFields>{message}); }
+    // Builds the scene, runs it and lets the first poll apply the current state.
+    MainGameS* startScene();
+    // Runs the polls for `seconds` of game time (0.1 s steps by default).
+    void play(double seconds = 0.1) { advance(seconds, 0.1f); }
+
+    // The node of the running scene called `name` (a layout's root is named
+    // after its view), and whether it is visible.
+    engine::Node* node(const std::string& name) const;
+    bool shown(const std::string& name) const;
+    std::string textOf(engine::Node* parent, const std::string& name) const;
+    template <class T>
+    T* findOfType(engine::Node* root = nullptr) const;
+
+    // Effects and music heard since the last clear, as MiMusic numbers.
+    std::vector<int> effectsHeard() const;
+    std::vector<int> musicHeard() const;
+
+    testsupport::ScriptedServer server;
+    size_t connection = 0;
+    MainGameS* scene = nullptr;
+
+private:
+    int _sync = 100;
+};
+
+template <class T>
+T* TableSceneTest::findOfType(engine::Node* root) const {
+    if (!root) root = scene;
+    if (!root) return nullptr;
+    if (auto* typed = dynamic_cast<T*>(root)) return typed;
+    for (engine::Node* child : root->getChildren()) {
+        if (T* found = findOfType<T>(child)) return found;
+    }
+    return nullptr;
+}

@@ -30,8 +30,10 @@ class NightProphetSkillLayer;
 class SetupOfGameLayer;
 class DayProgressNode;
 class MicroPhoneOfGameNode;
-class KZLayer;
 class GameGiftInfoModel;
+class GameGiftSelectLayer;
+class GameGiftShowLayer;
+class GameStoreAlertLayer;
 
 // The 12-seat table of the standard rule set. It holds no socket code: the
 // table's receive path fills PlayerData, and the scene polls it on the main
@@ -109,6 +111,8 @@ public:
 
     // ---- Input
     void headClick(engine::Ref* sender, TouchEventType type);
+    // A gift picked in the gift picker (its item index).
+    void giftPicked(engine::Ref* sender, int index);
 
     // ---- Leaving the table
     // The game-over report's back button and the settings panel's quit.
@@ -212,9 +216,9 @@ private:
     engine::Node* gameOverLayout = nullptr;
     engine::Node* wolfBoomAnimationLayout = nullptr;
     DayProgressNode* dayProgressNode = nullptr;
-    // The gift picker (a GameGiftSelectLayer), built with the gift displays
-    // and the store alert by buildGiftLayers.
-    KZLayer* giftSelectLayer = nullptr;
+    GameGiftSelectLayer* giftSelectLayer = nullptr;
+    engine::Vector<GameGiftShowLayer*> giftShowLayers;  // index = seat
+    GameStoreAlertLayer* storeAlertLayer = nullptr;
     engine::Timeline* sceneTimeline = nullptr;
     engine::Map<int, engine::SpriteFrame*> identitySignFrames;
     engine::Map<int, engine::SpriteFrame*> identityCardFrames;

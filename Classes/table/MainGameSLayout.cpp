@@ -5,6 +5,9 @@
 
 #include "CloseEyesLayer.h"
 #include "DayProgressNode.h"
+#include "GameGiftSelectLayer.h"
+#include "GameGiftShowLayer.h"
+#include "GameStoreAlertLayer.h"
 #include "IdentityShowLayer.h"
 #include "KZHelpTool.h"
 #include "KZImageView.h"
@@ -374,6 +377,30 @@ void MainGameS::buildLayouts() {
     addHidden(dayProgressNode, this, 10);
 
     buildGiftLayers();
+}
+
+void MainGameS::buildGiftLayers() {
+    giftSelectLayer = GameGiftSelectLayer::create();
+    if (giftSelectLayer) {
+        if (engine::Node* holder = W::find(rootNode, "n_giftSelectLayer")) holder->addChild(giftSelectLayer);
+        giftSelectLayer->setVisible(false);
+        giftSelectLayer->setupPageViewBtnClickedCallback(
+            [this](engine::Ref* sender, int index) { giftPicked(sender, index); });
+    }
+    engine::Node* giftHolder = W::find(rootNode, "n_gift");
+    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+        GameGiftShowLayer* display = GameGiftShowLayer::create();
+        if (!display) continue;
+        display->seatId = seat;
+        if (giftHolder) giftHolder->addChild(display);
+        display->setVisible(false);
+        giftShowLayers.pushBack(display);
+    }
+    storeAlertLayer = GameStoreAlertLayer::create();
+    if (storeAlertLayer) {
+        addChild(storeAlertLayer, 11);
+        storeAlertLayer->setVisible(false);
+    }
 }
 
 void MainGameS::registHead() {

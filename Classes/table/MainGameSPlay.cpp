@@ -24,4 +24,4 @@ void MainGameS::reportSuccessAnimation() {}
 void MainGameS::addTimeSuccessAnimation() {}
 void MainGameS::headClick(engine::Ref*, TouchEventType) {}
 void MainGameS::wirePlayButtons() {}
-void MainGameS::buildGiftLayers() {}
+void MainGameS::giftPicked(engine::Ref*, int) {}

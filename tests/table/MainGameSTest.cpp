@@ -13,6 +13,7 @@
 #include "MiMusic.h"
 #include "NetContral.h"
 #include "NightCommonLayer.h"
+#include "PayData.h"
 #include "PlayerData.h"
 #include "RQSocketUtilMain.h"
 #include "SetupOfGameLayer.h"
@@ -206,6 +207,47 @@ TEST_F(MainGameSTest, ASpeechWarnsInItsLastTenSecondsAndTheWarningEndsWithTheSta
     play(1.0);
     EXPECT_TRUE(shown("s_videoSignBlue_1"));
     EXPECT_FALSE(shown("s_videoSignRed_0"));
+}
+
+TEST_F(MainGameSTest, BuyingTimeIsOfferedOnlyToTheSpeakerWhoCanPayForIt) {
+    struct Case {
+        const char* what;
+        int speaker, money;
+        const char* state;
+        bool enabled;
+    } cases[] = {
+        {"speaker with the price", kSelf, 1000, "<#ALL_SAY#>", true},
+        {"speaker, one diamond short", kSelf, -1, "<#ALL_SAY#>", false},
+        {"another speaker", 8, 1000, "<#ALL_SAY#>", false},
+        {"not a speech", kSelf, 1000, "<#VOTE#>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::resetEngine(writablePath());
+        PlayerData::resetAll();
+        UserData::money = c.money < 0 ? PayData::payAddTime - 1 : PayData::payAddTime + c.money;
+        startGame(kVillager);
+        enter({{"<#CLOSE_EYES#>"}, {"<#CHANGE_SAY_SHERIFF#>", c.speaker}, {c.state}});
+        EXPECT_EQ(node("btn_addTime")->isVisible() &&
+                      dynamic_cast<engine::ui::Button*>(node("btn_addTime"))->isEnabled(),
+                  c.enabled);
+        RQSocketUtilMain::closeConnect();
+        ++connection;
+    }
+}
+
+TEST_F(MainGameSTest, TheWaitingLayerComesBackAfterANightActionOnlyAtNight) {
+    startGame(kVillager);
+    enter({{"<#CLOSE_EYES#>"}, {"<#ACTION_1#>"}});
+    findOfType<NightCommonLayer>()->setVisible(false);
+    engine::NotificationCenter::getInstance()->postNotification("NND_GAMG_NightActionOperateOver");
+    EXPECT_FALSE(findOfType<NightCommonLayer>()->isVisible());  // not during the post
+    runFrames(1, 0);
+    EXPECT_TRUE(findOfType<NightCommonLayer>()->isVisible());
+    enter({{"<#SHERIFF_1#>"}});
+    engine::NotificationCenter::getInstance()->postNotification("NND_GAMG_NightActionOperateOver");
+    runFrames(1, 0);
+    EXPECT_FALSE(findOfType<NightCommonLayer>()->isVisible());
 }
 
 // ---------------------------------------------------------------- rejoining

@@ -10,7 +10,9 @@
 #include "GameGiftSelectLayer.h"
 #include "GameGiftShowLayer.h"
 #include "GameStoreAlertLayer.h"
+#include "FileUtils.h"
 #include "IdentityShowLayer.h"
+#include "KZUMShareKitManager.h"
 #include "KZHelpTool.h"
 #include "KZLayer.h"
 #include "Log.h"
@@ -29,6 +31,7 @@
 #include "UserData.h"
 #include "layout/Timeline.h"
 #include "skeleton/SkeletonAnimation.h"
+#include "textures/ScreenCapture.h"
 #include "textures/SpriteFrame.h"
 #include "textures/TextureCache.h"
 #include "ui/Button.h"
@@ -234,6 +237,24 @@ void MainGameS::nightOptionOver(engine::Ref*) {
 }
 
 void MainGameS::backFromGameOver() { leaveTable(false); }
+
+void MainGameS::shareGameOver() {
+    MiMusic::getInstrins()->showEffic(0);
+    // Under the writable path: the app's own storage, not a shared card.
+    const std::string file = "capture_" + std::to_string(PlayerData::roomID) + ".png";
+    engine::ScreenCapture::captureScreen(
+        [](bool succeed, const std::string& path) {
+            if (!succeed) return;
+            engine::log("截图成功");
+            engine::log("路径----：%s", path.c_str());
+            KZUMShareKitManager::getManager()->openShare("", "", path.c_str(), nullptr, [path](bool shared) {
+                if (!shared) return;
+                engine::log("分享成功啦");
+                engine::FileUtils::getInstance()->removeFile(path);
+            });
+        },
+        file);
+}
 
 void MainGameS::quitFromSettings() { leaveTable(true); }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Map.h"
-#include "Scene.h"
 #include "PhaseLayerFrame.h"
+#include "Scene.h"
 #include "Vector.h"
 #include "WidgetLookup.h"
 #include "ui/Widget.h"
@@ -114,9 +113,11 @@ public:
     // A gift picked in the gift picker (its item index).
     void giftPicked(engine::Ref* sender, int index);
 
-    // ---- Leaving the table
-    // The game-over report's back button and the settings panel's quit.
+    // ---- The game-over report's buttons and the settings panel's quit
     void backFromGameOver();
+    // Screenshot of the report, offered to the share board; the picture is
+    // deleted once it was shared.
+    void shareGameOver();
     void quitFromSettings();
 
     // What the scene last applied and the seconds its countdown shows.

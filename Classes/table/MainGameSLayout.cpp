@@ -435,6 +435,9 @@ void MainGameS::wireButtons() {
         W::setVisible(setupLayer, true);
     });
     touch(gameOverLayout, "btn_back", [this] { backFromGameOver(); });
+    if (auto* share = W::findAs<engine::ui::Button>(gameOverLayout, "btn_share")) {
+        share->addClickEventListener([this](engine::Ref*) { shareGameOver(); });
+    }
     // The buttons of the game in play.
     wirePlayButtons();
 }

@@ -27,7 +27,10 @@
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
+#include "social/UMShareBoard.h"
 #include "voice/VoiceKit.h"
+
+#include <thread>
 
 using testsupport::WireFields;
 using Calls = std::vector<std::string>;
@@ -691,6 +694,37 @@ TEST_F(MainGameSTest, TheReportShowsWhatThePlayerKnowsAndOneWinRuleDecidesEveryt
         } else {
             EXPECT_EQ(stars, nullptr);
         }
+        ++connection;
+    }
+}
+
+TEST_F(MainGameSTest, TheReportsShareTakesAScreenshotUnderTheWritablePathAndDeletesItOnceShared) {
+    for (int status : {500, 200}) {
+        SCOPED_TRACE(status);
+        testsupport::resetEngine(writablePath());
+        PlayerData::resetAll();
+        UMShareBoard::reset();
+        connect();
+        serverSays({{"<#RE_CON_ROOM_ID#>", 321}, snapshot(16, kVillager, kSelf, -1, -1)});
+        ASSERT_NE(startScene(), nullptr);
+        enter({{"<#GAME_FINISH#>", 1}});
+        engine::AudioEngine::getInstance()->clearHistory();
+        ASSERT_TRUE(testsupport::pressByName("btn_share"));
+        EXPECT_EQ(effectsHeard(), std::vector<int>{0});
+        const std::string picture = writablePath() + "capture_321.png";
+        ASSERT_TRUE(runUntil([] { return !UMShareBoard::requests().empty(); }));
+        const UMShareBoard::Request request = UMShareBoard::requests().back();
+        EXPECT_EQ(request.image, picture);
+        EXPECT_EQ(request.text, "");
+        EXPECT_EQ(request.title, "");
+        EXPECT_EQ(request.link, "");
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(picture));
+
+        std::thread sdk([status] { UMShareBoard::finishShare(1, status, ""); });
+        sdk.join();
+        runFrames(2, 0);
+        EXPECT_EQ(engine::FileUtils::getInstance()->isFileExist(picture), status != 200);
+        EXPECT_EQ(engine::LogSink::contains("分享成功啦"), status == 200);
         ++connection;
     }
 }

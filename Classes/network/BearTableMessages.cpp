@@ -1,13 +1,10 @@
 #include "BearTableMessages.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "PlayerData.h"
 #include "engine/Log.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Values.h"
 
 using namespace GameStates;
 
@@ -55,12 +52,7 @@ void readAllMessage(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         Standard::storeSeat(PlayerData::allWorfSelect, wolvesVictim, "READ_ALL_MESSAGE victim");
         Standard::storeAliveFlags(alive);
         for (int wolf : wolves) markWolf(wolf, wolfKing, "READ_ALL_MESSAGE wolf");
-        PlayerData::isActionFinish = finished;
-        PlayerData::isDieUpdate = true;
-        PlayerData::isUpdateIdentity = true;
-        PlayerData::isUpdateSelect = true;
-        PlayerData::isUpdateSheriff = true;
-        PlayerData::isGotoGame = true;
+        Standard::raiseSnapshotFlags(finished);
     };
 }
 
@@ -101,13 +93,8 @@ void prophetCheck(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int number = in.readInt();
     out.apply = [seat, number] {
         const int identity = Bear::transformGameIdentity(number, Bear::isWolfKingSeat(seat, PlayerData::worfkingSeatId));
-        PlayerData::setSeatValue(PlayerData::playerIdentity, seat, identity, "PROP_CHECK");
-        PlayerData::isUpdateIdentity = true;
-        PlayerData::isActionFinish = true;
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", number);
-        engine::NotificationCenter::getInstance()->postNotification(Standard::kProphetCheckNotification,
-                                                                    engine::String::create(text));
+        Standard::storeProphetCheck(seat, identity);
+        Standard::postProphetCheck(number);
     };
 }
 

@@ -658,19 +658,11 @@ void removedFromTeam(WireReader&, const SessionInfo&, DecodedMessage& out) {
 
 // ---- Standard table tags that differ here, and the ending tags ----
 
+// The lobby's check result reaches no prophet's layer.
 void prophetCheck(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int seat = in.readInt();
     const int identity = in.readInt();
-    out.apply = [seat, identity] {
-        PlayerData::setSeatValue(PlayerData::playerIdentity, seat, identity, "PROP_CHECK");
-        PlayerData::isUpdateIdentity = true;
-        PlayerData::isActionFinish = true;
-    };
-}
-
-void closeRoom(WireReader&, const SessionInfo&, DecodedMessage& out) {
-    out.endsConnection = true;
-    out.apply = [] { PlayerData::playerReadyFail = true; };
+    out.apply = [seat, identity] { StandardTableMessages::storeProphetCheck(seat, identity); };
 }
 
 void closeRoomQuietly(WireReader&, const SessionInfo&, DecodedMessage& out) { out.endsConnection = true; }
@@ -714,7 +706,7 @@ TableMessageDecoder LobbyMessages::vocabulary(const std::string& name) {
         d.remove(tag);
     }
     d.set("<#PROP_CHECK#>", prophetCheck);
-    d.set("<#CLOSE_ROOM#>", closeRoom);
+    // "<#CLOSE_ROOM#>" ends the connection as at a table.
     d.set("<#CLOSE_ROOM1#>", closeRoomQuietly);
     d.set("<#GAME_OK#>", gameOk);
     // Account and login

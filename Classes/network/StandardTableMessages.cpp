@@ -107,12 +107,7 @@ void readAllMessage(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         for (int wolf : wolves) {
             PlayerData::setSeatValue(PlayerData::playerIdentity, wolf, int(PlayerData::IDENTITY_WOLF), "READ_ALL_MESSAGE wolf");
         }
-        PlayerData::isActionFinish = finished;
-        PlayerData::isDieUpdate = true;
-        PlayerData::isUpdateIdentity = true;
-        PlayerData::isUpdateSelect = true;
-        PlayerData::isUpdateSheriff = true;
-        PlayerData::isGotoGame = true;
+        Self::raiseSnapshotFlags(finished);
     };
 }
 
@@ -179,13 +174,8 @@ void prophetCheck(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int seat = in.readInt();
     const int identity = in.readInt();
     out.apply = [seat, identity] {
-        PlayerData::setSeatValue(PlayerData::playerIdentity, seat, identity, "PROP_CHECK");
-        PlayerData::isUpdateIdentity = true;
-        PlayerData::isActionFinish = true;
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", identity);
-        engine::NotificationCenter::getInstance()->postNotification(Self::kProphetCheckNotification,
-                                                                    engine::String::create(text));
+        Self::storeProphetCheck(seat, identity);
+        Self::postProphetCheck(identity);
     };
 }
 
@@ -482,6 +472,27 @@ bool StandardTableMessages::storeSeat(int& field, int seat, const char* what) {
 }
 
 void StandardTableMessages::setGameState(int state) { PlayerData::gameState = state; }
+
+void StandardTableMessages::raiseSnapshotFlags(bool actionFinished) {
+    PlayerData::isActionFinish = actionFinished;
+    PlayerData::isDieUpdate = true;
+    PlayerData::isUpdateIdentity = true;
+    PlayerData::isUpdateSelect = true;
+    PlayerData::isUpdateSheriff = true;
+    PlayerData::isGotoGame = true;
+}
+
+void StandardTableMessages::storeProphetCheck(int seat, int identity) {
+    PlayerData::setSeatValue(PlayerData::playerIdentity, seat, identity, "PROP_CHECK");
+    PlayerData::isUpdateIdentity = true;
+    PlayerData::isActionFinish = true;
+}
+
+void StandardTableMessages::postProphetCheck(int identityNumber) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", identityNumber);
+    engine::NotificationCenter::getInstance()->postNotification(kProphetCheckNotification, engine::String::create(text));
+}
 
 std::vector<int> StandardTableMessages::readIntList(WireReader& in) {
     const int count = in.readCount();

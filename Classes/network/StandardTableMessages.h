@@ -52,6 +52,14 @@ public:
     static bool storeSeat(int& field, int seat, const char* what);
     static bool isSeatOrNobody(int seat);
 
+    // The flags of a rejoin snapshot, raised after all its values are stored
+    // (main thread).
+    static void raiseSnapshotFlags(bool actionFinished);
+    // A prophet's check: the seat's identity code, then its flags (main thread).
+    static void storeProphetCheck(int seat, int identity);
+    // Tells the prophet's layer the identity number of a check (main thread).
+    static void postProphetCheck(int identityNumber);
+
     // A handler for a tag without fields that only sets the game state.
     template <int State>
     static void stateOnly(WireReader&, const SessionInfo&, DecodedMessage& out) {

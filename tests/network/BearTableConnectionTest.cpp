@@ -21,6 +21,7 @@
 #include "support/ScriptedServer.h"
 
 using testsupport::ServerWire;
+using testsupport::concat;
 using testsupport::WireFields;
 
 namespace {
@@ -54,12 +55,6 @@ const BearTable kSixSeats = {
     GameNetControlOfBear::sendSeatIdOfWhiteWorfKill,
     "-----GameSocketUtilOfBear::closeConnect()-----",
 };
-
-WireFields concat(std::initializer_list<WireFields> parts) {
-    WireFields all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 // The table state that a Bear game's messages write, as one comparable text.
 std::string tableState() {

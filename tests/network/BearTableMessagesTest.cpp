@@ -13,24 +13,10 @@
 #include "TableMessageFeed.h"
 
 using testsupport::ServerWire;
+using testsupport::concat;
 using testsupport::WireFields;
 
 namespace {
-
-struct TagCase {
-    const char* name;
-    std::function<void()> before;  // table state the message meets
-    WireFields message;
-    std::function<void()> check;
-};
-
-WireFields concat(std::initializer_list<WireFields> parts) {
-    WireFields all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-struct Observer : engine::Ref {};
 
 // Two seated players of a snapshot.
 const WireFields kPlayers = {2, "熊", "http://h/0.png", 3, 40, 22, "knight", "nopic", 5, 9, 4};
@@ -42,6 +28,24 @@ protected:
     void SetUp() override {
         TableMessageFeed::SetUp();
         _decoder = BearTableMessages::decoder("test bear table");
+    }
+
+    // Feeds the case's message, followed by another to show that it read
+    // exactly its fields, to a fresh table; `logged`, when set, must be in
+    // the log afterwards.
+    void feedCase(const TagCase& c, const char* logged = nullptr) {
+        SCOPED_TRACE(c.name);
+        PlayerData::resetAll();
+        engine::LogSink::clear();
+        if (c.before) c.before();
+        const auto result = feed(concat({c.message, {"<#DAY_TIME#>", 6}}));
+        ASSERT_FALSE(result.failed);
+        ASSERT_EQ(result.messages.size(), 2u);
+        EXPECT_EQ(PlayerData::dayCount, 6);
+        if (logged) {
+            EXPECT_TRUE(engine::LogSink::contains(logged));
+        }
+        if (c.check) c.check();
     }
 };
 
@@ -153,18 +157,7 @@ TEST_F(BearTableMessages_, EachChangedOrBearTagStoresItsFieldsAndRaisesItsFlags)
         // Unchanged standard tags are still there.
         {"standard VOTE", nullptr, {"<#VOTE#>"}, [] { EXPECT_EQ(PlayerData::gameState, 12); }},
     };
-    for (const TagCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlayerData::resetAll();
-        engine::LogSink::clear();
-        if (c.before) c.before();
-        // Each message is followed by another, to show it read exactly its fields.
-        const auto result = feed(concat({c.message, {"<#DAY_TIME#>", 6}}));
-        ASSERT_FALSE(result.failed);
-        ASSERT_EQ(result.messages.size(), 2u);
-        EXPECT_EQ(PlayerData::dayCount, 6);
-        if (c.check) c.check();
-    }
+    for (const TagCase& c : cases) feedCase(c);
 }
 
 TEST_F(BearTableMessages_, TheDeadSkillFollowsWhoseSkillTheNightAnnounced) {
@@ -338,18 +331,7 @@ TEST_F(BearTableMessages_, SeatsOutsideTheTableAreReadAndIgnored) {
              EXPECT_TRUE(PlayerData::isGotoGame);
          }},
     };
-    for (const TagCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlayerData::resetAll();
-        engine::LogSink::clear();
-        if (c.before) c.before();
-        const auto result = feed(concat({c.message, {"<#DAY_TIME#>", 6}}));
-        ASSERT_FALSE(result.failed);
-        ASSERT_EQ(result.messages.size(), 2u);
-        EXPECT_EQ(PlayerData::dayCount, 6);
-        EXPECT_TRUE(engine::LogSink::contains("outside the table"));
-        if (c.check) c.check();
-    }
+    for (const TagCase& c : cases) feedCase(c, "outside the table");
 }
 
 TEST_F(BearTableMessages_, TheUnopenedClientLeavesOutTheShopAndMatchingTags) {

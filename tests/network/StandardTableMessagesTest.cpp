@@ -14,27 +14,9 @@
 #include "WireMessage.h"
 
 using testsupport::ServerWire;
+using testsupport::concat;
 using testsupport::WireField;
 using testsupport::WireFields;
-
-namespace {
-
-struct TagCase {
-    const char* name;
-    std::function<void()> before;  // table state the message meets
-    WireFields message;
-    std::function<void()> check;
-};
-
-WireFields concat(std::initializer_list<WireFields> parts) {
-    WireFields all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-struct Observer : engine::Ref {};
-
-}  // namespace
 
 class StandardTableMessages_ : public TableMessageFeed {};
 

@@ -3,11 +3,6 @@
 // room, a lost connection and the rejoin, broken messages.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <functional>
 
 #include "Engine.h"
@@ -19,6 +14,7 @@
 #include "TableSocketStatics.h"
 #include "TableServerTest.h"
 #include "UserData.h"
+#include "support/BlackHole.h"
 
 using testsupport::ServerWire;
 using testsupport::WireFields;
@@ -95,29 +91,17 @@ TEST_F(TableConnection, CancellingMatchingTellsAnOpenServerAndClosesWhateverIsOp
 }
 
 TEST_F(TableConnection, CancellingWhileConnectingSendsNoGreetingLater) {
-    // A server that never accepts keeps the attempt connecting.
-    int hole = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(hole, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(hole, 0);
-    socklen_t length = sizeof address;
-    ::getsockname(hole, reinterpret_cast<sockaddr*>(&address), &length);
-    int fillers[3];
-    for (int& f : fillers) {
-        f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        ::connect(f, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    {
+        // A server that never accepts keeps the attempt connecting.
+        testsupport::BlackHole hole;
+        NetContral::gamePort = hole.port();
+        NetContral::isMatchingGames(true);
+        EXPECT_EQ(RQSocketUtilMain::state(), Connection::State::Connecting);
+        NetContral::isMatchingGames(false);
+        EXPECT_EQ(RQSocketUtilMain::state(), Connection::State::Closed);
+        runFrames(2);
+        EXPECT_FALSE(PlayerData::isConnecting);
     }
-    NetContral::gamePort = ntohs(address.sin_port);
-    NetContral::isMatchingGames(true);
-    EXPECT_EQ(RQSocketUtilMain::state(), Connection::State::Connecting);
-    NetContral::isMatchingGames(false);
-    EXPECT_EQ(RQSocketUtilMain::state(), Connection::State::Closed);
-    runFrames(2);
-    EXPECT_FALSE(PlayerData::isConnecting);
-    for (int f : fillers) ::close(f);
-    ::close(hole);
 
     // And the client can match again at once.
     NetContral::gamePort = _server.port();

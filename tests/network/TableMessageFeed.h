@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DecodedMessage.h"
 #include "MessageDecoder.h"
+#include "engine/Ref.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
 
@@ -26,3 +28,15 @@ protected:
     std::shared_ptr<const MessageDecoder> _decoder;
     std::vector<std::string> _lobbyRequests;
 };
+
+// One row of a tag table: the state a message meets, the message, and what
+// it must leave behind.
+struct TagCase {
+    const char* name;
+    std::function<void()> before;
+    testsupport::WireFields message;
+    std::function<void()> check;
+};
+
+// A target for notification observers.
+struct Observer : engine::Ref {};

@@ -18,6 +18,13 @@ using tools::ServerWire;
 using tools::WireField;
 using tools::WireFields;
 
+// The fields of several messages, in order, as one list.
+inline WireFields concat(std::initializer_list<WireFields> parts) {
+    WireFields all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 // A TCP server on 127.0.0.1 with an ephemeral port that plays a game server
 // for the tests: it accepts any number of connections (numbered from 0 in
 // the order they arrive), records every byte it receives, sends messages or

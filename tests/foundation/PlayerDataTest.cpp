@@ -150,22 +150,8 @@ std::vector<fieldtable::Field> playerDataFields() {
 
 // Reads every field before any test has touched the table state, so that
 // the load values are checked however the tests are ordered.
-std::vector<std::string> g_loadMismatches;
-bool g_loadChecked = false;
-
-class LoadValueSnapshot : public ::testing::Environment {
-public:
-    void SetUp() override {
-        for (const auto& field : playerDataFields()) {
-            std::string value = field.read();
-            if (value != field.load) {
-                g_loadMismatches.push_back(field.name + ": " + value + " (expected " + field.load + ")");
-            }
-        }
-        g_loadChecked = true;
-    }
-};
-::testing::Environment* const g_loadSnapshot = ::testing::AddGlobalTestEnvironment(new LoadValueSnapshot);
+fieldtable::LoadCheck* const g_loadCheck = new fieldtable::LoadCheck(playerDataFields);
+::testing::Environment* const g_loadCheckRegistered = ::testing::AddGlobalTestEnvironment(g_loadCheck);
 
 class PlayerDataTest : public testsupport::EngineTest {
 protected:
@@ -180,27 +166,11 @@ protected:
 };
 
 TEST_F(PlayerDataTest, EveryFieldHoldsItsLoadValueBeforeAnyUse) {
-    ASSERT_TRUE(g_loadChecked);
-    for (const auto& mismatch : g_loadMismatches) ADD_FAILURE() << mismatch;
+    g_loadCheck->expectLoadValues();
 }
 
 TEST_F(PlayerDataTest, ResetAllRestoresEveryFieldAndKeepsTheKeptOnes) {
-    auto fields = playerDataFields();
-    for (auto& field : fields) field.scribble();
-    std::vector<std::string> before;
-    for (auto& field : fields) {
-        before.push_back(field.read());
-        if (field.reset != KEPT) {
-            EXPECT_NE(before.back(), field.reset) << field.name << ": the scribble must move the field";
-        }
-    }
-
-    PlayerData::resetAll();
-
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const std::string expected = fields[i].reset == KEPT ? before[i] : fields[i].reset;
-        EXPECT_EQ(fields[i].read(), expected) << fields[i].name;
-    }
+    fieldtable::expectResetRestores(playerDataFields(), PlayerData::resetAll);
 }
 
 // A whole game's worth of records, then leaving the table: nothing of the game

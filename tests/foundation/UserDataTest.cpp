@@ -136,22 +136,8 @@ std::vector<fieldtable::Field> userDataFields() {
     };
 }
 
-std::vector<std::string> g_loadMismatches;
-bool g_loadChecked = false;
-
-class LoadValueSnapshot : public ::testing::Environment {
-public:
-    void SetUp() override {
-        for (const auto& field : userDataFields()) {
-            std::string value = field.read();
-            if (value != field.load) {
-                g_loadMismatches.push_back(field.name + ": " + value + " (expected " + field.load + ")");
-            }
-        }
-        g_loadChecked = true;
-    }
-};
-::testing::Environment* const g_loadSnapshot = ::testing::AddGlobalTestEnvironment(new LoadValueSnapshot);
+fieldtable::LoadCheck* const g_loadCheck = new fieldtable::LoadCheck(userDataFields);
+::testing::Environment* const g_loadCheckRegistered = ::testing::AddGlobalTestEnvironment(g_loadCheck);
 
 class UserDataTest : public testsupport::EngineTest {
 protected:
@@ -162,27 +148,11 @@ protected:
 };
 
 TEST_F(UserDataTest, EveryFieldHoldsItsLoadValueBeforeAnyUse) {
-    ASSERT_TRUE(g_loadChecked);
-    for (const auto& mismatch : g_loadMismatches) ADD_FAILURE() << mismatch;
+    g_loadCheck->expectLoadValues();
 }
 
 TEST_F(UserDataTest, ResetAllRestoresEveryFieldAndKeepsTheBearCounters) {
-    auto fields = userDataFields();
-    for (auto& field : fields) field.scribble();
-    std::vector<std::string> before;
-    for (auto& field : fields) {
-        before.push_back(field.read());
-        if (field.reset != KEPT) {
-            EXPECT_NE(before.back(), field.reset) << field.name << ": the scribble must move the field";
-        }
-    }
-
-    UserData::resetAll();
-
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const std::string expected = fields[i].reset == KEPT ? before[i] : fields[i].reset;
-        EXPECT_EQ(fields[i].read(), expected) << fields[i].name;
-    }
+    fieldtable::expectResetRestores(userDataFields(), UserData::resetAll);
 }
 
 // Log-out after a session: every owned record is freed once (ASan reports a

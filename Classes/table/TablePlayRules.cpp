@@ -1,0 +1,123 @@
+#include "TablePlayRules.h"
+
+#include <cstdio>
+
+#include "GameGiftSelectLayer.h"
+#include "PlayerData.h"
+
+namespace TablePlayRules {
+
+using namespace GameStates;
+
+bool tapOpensPlayerCard(int shownState) { return TableRules::isSpeechState(shownState); }
+
+namespace {
+
+SeatTap livingPlayerTap(const SeatTapContext& tap) {
+    const TableRules::LocalPlayer& self = tap.self;
+    switch (tap.shownState) {
+        case stateNightAction:
+            if (tap.actionFinished) return SeatTap::None;
+            // The prophet checks another seat she does not know yet; her first
+            // tap ends the check (the scene marks the action finished).
+            if (self.is(PlayerData::IDENTITY_PROPHET)) {
+                return !self.sits(tap.seat) && tap.seatIdentity == PlayerData::IDENTITY_HIDDEN ? SeatTap::ProphetCheck
+                                                                                              : SeatTap::None;
+            }
+            // The guard may guard herself, never the seat of the night before.
+            if (self.is(PlayerData::IDENTITY_GUARD)) {
+                return tap.seat != tap.guardBefore ? SeatTap::Guard : SeatTap::None;
+            }
+            // A wolf may pick again and again, any living seat.
+            if (self.is(PlayerData::IDENTITY_WOLF)) return SeatTap::WolfPick;
+            return SeatTap::None;
+        case stateWitchAction:
+            if (self.is(PlayerData::IDENTITY_WITCH) && tap.poisonsLeft > 0 && !tap.actionFinished &&
+                tap.witchPoisonStep == 1) {
+                return SeatTap::WitchPoison;
+            }
+            return SeatTap::None;
+        case stateSheriffVote:
+            // Only who never ran votes, and only for a candidate.
+            if (tap.ownSheriffUp == 0 && !tap.actionFinished && tap.seatSheriffUp == 1) return SeatTap::SheriffVote;
+            return SeatTap::None;
+        case stateExileVote:
+            if (tap.actionFinished) return SeatTap::None;
+            // In a tie-break vote the candidates do not vote and only they can be voted for.
+            if (tap.isPK && (tap.ownTiredUp || !tap.seatTiredUp)) return SeatTap::None;
+            return SeatTap::ExileVote;
+        default: return SeatTap::None;
+    }
+}
+
+SeatTap deadPlayerTap(const SeatTapContext& tap) {
+    // Only the player whose dead-skill prompt is open acts, and only then.
+    if (tap.shownState != stateDeadSkill || !tap.deadSkillOffered) return SeatTap::None;
+    const TableRules::LocalPlayer& self = tap.self;
+    switch (tap.sheriffAndHunter) {
+        case 0:
+            if (self.is(PlayerData::IDENTITY_HUNTER)) {
+                return tap.bulletCount > 0 ? SeatTap::HunterShot : SeatTap::None;
+            }
+            return self.sits(tap.sheriffId) ? SeatTap::SheriffBadge : SeatTap::None;
+        case 2: return SeatTap::BadgeBeforeShot;
+        case 1: return tap.bulletCount > 0 ? SeatTap::ShotAfterBadge : SeatTap::None;
+        default: return SeatTap::None;
+    }
+}
+
+}  // namespace
+
+SeatTap seatTap(const SeatTapContext& tap) {
+    if (!TableRules::isSeat(tap.seat) || !tap.seatAlive) return SeatTap::None;
+    if (tap.self.dead) return deadPlayerTap(tap);
+    if (tap.self.alive) return livingPlayerTap(tap);
+    return SeatTap::None;  // the own seat is not at the table
+}
+
+DeadGiveUp deadGiveUp(const TableRules::LocalPlayer& self, int sheriffAndHunter, int bulletCount, int sheriffId) {
+    switch (sheriffAndHunter) {
+        case 0:
+            if (self.is(PlayerData::IDENTITY_HUNTER)) return DeadGiveUp::HunterGivesUp;
+            return self.sits(sheriffId) ? DeadGiveUp::SheriffGivesUp : DeadGiveUp::None;
+        case 2: return bulletCount > 0 ? DeadGiveUp::BadgeGivenUp : DeadGiveUp::None;
+        case 1: return DeadGiveUp::ShotGivenUp;
+        default: return DeadGiveUp::None;
+    }
+}
+
+GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money) {
+    GiftThrow result;
+    if (!TableRules::isSpeechState(shownState)) return result;
+    if (!TableRules::isSeat(speaker)) {
+        result.outcome = GiftThrow::NoSpeaker;
+        return result;
+    }
+    result.type = GameGiftSelectLayer::giftTypeOfIndex(pickerIndex);
+    result.price = GameGiftSelectLayer::priceOfGiftType(result.type);
+    if (money < result.price) {
+        result.outcome = GiftThrow::ShortOfMoney;
+    } else {
+        result.outcome = result.type == 0 ? GiftThrow::NoGift : GiftThrow::Throw;
+    }
+    return result;
+}
+
+std::string winRateText(int wins, int games) {
+    // Single precision, as the card has always computed it.
+    const float rate = games > 0 ? static_cast<float>(wins) * 100.0f / static_cast<float>(games) : 0.0f;
+    const int whole = static_cast<int>(rate);
+    const float fraction = rate - static_cast<float>(whole);
+    const int hundredths = static_cast<int>(fraction * 100.0f);  // the first two decimals, truncated
+    char text[32];
+    if (hundredths <= 0) {
+        std::snprintf(text, sizeof text, "%d%%", whole);
+    } else if (hundredths % 10 == 0) {
+        std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(rate));
+    } else {
+        std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(rate));
+    }
+    return text;
+}
+
+}  // namespace TablePlayRules

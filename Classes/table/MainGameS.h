@@ -7,6 +7,7 @@
 #include "PhaseLayerFrame.h"
 #include "Scene.h"
 #include "Vector.h"
+#include "VoteTally.h"
 #include "WidgetLookup.h"
 #include "ui/Widget.h"
 
@@ -44,7 +45,10 @@ class GameStoreAlertLayer;
 //   MainGameS.cpp        construction, schedules, observers, voice room, leaving
 //   MainGameSLayout.cpp  building the table from its designer layouts
 //   MainGameSStates.cpp  the state machine and its helpers
-//   MainGameSPlay.cpp    the event handlers, tallies and input of the game in play
+//   MainGameSEvents.cpp  the poll's event handlers: speaker, hands, badges, picks, gifts
+//   MainGameSTallies.cpp the vote tallies, the election result and the vote-pattern board
+//   MainGameSInput.cpp   seat taps, the prompts' buttons, gift throws
+//   MainGameSSide.cpp    the player card and the toasts
 class MainGameS : public engine::Scene {
 public:
     using TouchEventType = engine::ui::Widget::TouchEventType;
@@ -148,6 +152,23 @@ private:
     void wireButtons();
     void wirePlayButtons();
     engine::Node* loadLayout(const std::string& file, engine::Timeline** timeline = nullptr);
+
+    // The game in play.
+    void layoutTally(engine::Node* panel, const engine::Vector<engine::Node*>& voterHeads,
+                     const engine::Vector<engine::Node*>& voteeHeads, const VoteTally::Groups& groups,
+                     float scrollWidth);
+    void showGiftOnDisplay(GameGiftInfoModel* gift);
+    void deadPlayerGivesUp();
+    void showToast(const std::string& picture);
+    void guardGivesUp();
+    void witchSaves();
+    void witchDeclinesAntidote();
+    void witchSkipsPoison();
+    void wolfGivesUp();
+    void runForSheriff();
+    void withdrawFromElection();
+    void abstainFromVote();
+    void endSpeech();
 
     // Prompts of the state machine.
     void hideDayPrompts();

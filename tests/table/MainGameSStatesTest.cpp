@@ -81,7 +81,7 @@ TEST_F(MainGameSStatesTest, EachStateShowsItsPromptsCountdownBarAndSoundsByIdent
         {"candidates speak: dead wolf", W, DEAD, {kSpeaksOther}, {"<#SHERIFF_2#>"}, 60, kNoBar, {"ChangeSayLayer", "PoliceElectionLayer"}, {}, {}, false},
         {"candidates speak: speaker", V, ALIVE, {kSpeaksSelf}, {"<#SHERIFF_2#>"}, 60, bar(60, 10), {"ChangeSayLayer", "PoliceElectionLayer"}, {}, {}, false},
         {"sheriff vote", V, ALIVE, {}, {"<#VOTER_1#>"}, 15, bar(15), {"VetorLayer"}, {108}, {2}, true},
-        {"sheriff elected", V, ALIVE, {}, {"<#SHERIFF_ELECTED#>"}, 15, kNoBar, {}, {4}, {}, false},
+        {"sheriff elected", V, ALIVE, {}, {"<#SHERIFF_ELECTED#>"}, 15, kNoBar, {"PoliceElectedResultLayer"}, {4}, {}, false},
         {"death notice", V, ALIVE, {}, {"<#CHANGE_KNOW_MESSAGE#>"}, 10, kNoBar, {"DeadInfoLayer"}, {1}, {}, false},
         {"last words: listener", V, ALIVE, {kSpeaksOther}, {"<#LAST_MESSAGE#>"}, 60, kNoBar, {"ChangeSayLayer"}, {}, {}, false},
         {"last words: speaker", V, DEAD, {kSpeaksSelf}, {"<#LAST_MESSAGE#>"}, 60, bar(60, 10), {"ChangeSayLayer"}, {}, {}, false},
@@ -93,7 +93,7 @@ TEST_F(MainGameSStatesTest, EachStateShowsItsPromptsCountdownBarAndSoundsByIdent
         {"speaking order: dead sheriff", V, DEAD, {kSheriffSelf}, {"<#SHERIFF_ACTION#>"}, 10, kNoBar, {}, {}, {}, false},
         {"exile vote: alive", V, ALIVE, {}, {"<#VOTE#>"}, 15, bar(15), {"VetorLayer"}, {109}, {2}, true},
         {"exile vote: dead", V, DEAD, {}, {"<#VOTE#>"}, 15, bar(15), {"VetorLayer"}, {109}, {2}, true},
-        {"exile result", V, ALIVE, {}, {"<#VOTE_DIE#>"}, 15, kNoBar, {}, {}, {}, false},
+        {"exile result", V, ALIVE, {}, {"<#VOTE_DIE#>"}, 15, kNoBar, {"OutPersonTicketsLayer"}, {}, {}, false},
         {"exiled speaks: speaker", W, DEAD, {kSpeaksSelf}, {"<#VOTE_LAST_MESSAGE#>"}, 60, bar(60, 10), {"ChangeSayLayer"}, {}, {}, false},
         {"dawn", G, ALIVE, {}, {"<#OPEN_EYES#>"}, 5, kNoBar, {}, {101}, {}, false},
         {"day speeches: living wolf", W, ALIVE, {kSpeaksOther}, {"<#ALL_SAY#>"}, 60, kNoBar, {"ChangeSayLayer", "DayWorfSkillLayer"}, {}, {}, false},
@@ -117,7 +117,10 @@ TEST_F(MainGameSStatesTest, EachStateShowsItsPromptsCountdownBarAndSoundsByIdent
             play();  // night falls (state 1)
         }
         if (c.life == DEAD) serverSays({"<#DIE_BY_SEAT#>", kSelf});
-        if (!c.before.empty()) serverSays(c.before);
+        if (!c.before.empty()) {
+            serverSays(c.before);
+            play();  // applied before the state comes
+        }
         const int countBefore = scene->getStateSeconds();
         engine::AudioEngine::getInstance()->clearHistory();
 

@@ -106,7 +106,7 @@ TEST_F(MainGameSTest, AFreshTableEntersStateZeroOnTheFirstPollAndTheIdentityMess
     EXPECT_EQ(textOf(node("MainGameScene"), "txt_day"), "1");
     EXPECT_TRUE(findOfType<IdentityShowLayer>()->isVisible());
     EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
-    EXPECT_EQ(VoiceKit::calls(), (Calls{"joinChannel(channel_31,0)"}));
+    EXPECT_EQ(VoiceKit::calls(), (Calls{"joinChannel(channel_31,0)", "changeClientRole(false,0)"}));
 
     play(0.5);
     const int left = scene->getStateSeconds();
@@ -128,7 +128,7 @@ TEST_F(MainGameSTest, ARejoinEntersTheServersStateAtOnceWithItsCountdownAndPromp
     EXPECT_TRUE(shown("VetorLayer"));
     EXPECT_EQ(textIn("VetorLayer", "txt_title"), "点击玩家头像进行投票");
     EXPECT_EQ(effectsHeard(), std::vector<int>{109});
-    EXPECT_EQ(VoiceKit::calls(), (Calls{"joinChannel(channel_77,6)"}));
+    EXPECT_EQ(VoiceKit::calls(), (Calls{"joinChannel(channel_77,6)", "changeClientRole(false,0)"}));
     // The snapshot's own seat and identity are drawn, and its deaths.
     EXPECT_EQ(pictureIn(node("MainGameScene"), "i_headNumberBJ_6"), "MainGameScene/mgs_numberSelfBJ.png");
     EXPECT_TRUE(shown("s_headDead_10"));

@@ -1,0 +1,442 @@
+// What a touch does at the table: the tap on a seat head and the buttons of
+// the prompts, and the gift thrown at the speaker, by the state the scene shows
+// and the local player's role, life and office. Each handler sends at most one request and returns at once; the
+// server's answers come back through the poll.
+#include "MainGameS.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Actions.h"
+#include "DayProgressNode.h"
+#include "GameGiftSelectLayer.h"
+#include "GameStoreAlertLayer.h"
+#include "Log.h"
+#include "MiMusic.h"
+#include "NetContral.h"
+#include "NotificationCenter.h"
+#include "PlayerData.h"
+#include "Sprite.h"
+#include "TablePlayRules.h"
+#include "TableRules.h"
+#include "UserData.h"
+#include "layout/Timeline.h"
+#include "ui/Button.h"
+
+using namespace TableRules;
+using TablePlayRules::DeadGiveUp;
+using TablePlayRules::SeatTap;
+using W = WidgetLookup;
+
+namespace {
+constexpr int kFirstHeadTag = 1301;
+constexpr int kFirstReasonTag = 640;  // "Btn_Cancel"; the five reasons follow
+const engine::Vec2 kButtonCentre(495, 62.5f);
+const char* const kNightActionOver = "NND_GAMG_NightActionOperateOver";
+const char* const kHunterSkillText = "猎人发动技能";
+const char* const kHunterSkillBackground = "DeadSkillLayer/huntsmanSkillBG.png";
+
+void click() { MiMusic::getInstrins()->showEffic(0); }
+
+// Acts on the touch-ended event only.
+engine::ui::Widget::TouchCallback onEnded(std::function<void()> action) {
+    return [action](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) action();
+    };
+}
+
+void onTouch(engine::Node* parent, const char* name, std::function<void()> action) {
+    if (auto* button = W::findAs<engine::ui::Button>(parent, name)) button->addTouchEventListener(onEnded(action));
+}
+
+void onClick(engine::Node* parent, const char* name, std::function<void()> action) {
+    if (auto* button = W::findAs<engine::ui::Button>(parent, name)) {
+        button->addClickEventListener([action](engine::Ref*) { action(); });
+    }
+}
+
+// Fades a night prompt out over two seconds, then hides it at full opacity.
+void fadeOutPrompt(engine::Node* layout) {
+    if (!layout) return;
+    layout->runAction(engine::Sequence::create({
+        engine::FadeOut::create(2.0f),
+        engine::CallFunc::create([layout] {
+            layout->setVisible(false);
+            layout->setOpacity(255);
+        }),
+    }));
+}
+}  // namespace
+
+// ---------------------------------------------------------------- seat taps
+
+void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
+    engine::log("点击");
+    auto* button = dynamic_cast<engine::ui::Button*>(sender);
+    if (!button) return;
+    const int seat = button->getTag() - kFirstHeadTag;
+    if (!isSeat(seat) || type != TouchEventType::ENDED) return;
+
+    if (TablePlayRules::tapOpensPlayerCard(shownState)) showInformAgainstLayer(seat);
+
+    TablePlayRules::SeatTapContext tap;
+    tap.shownState = shownState;
+    tap.self = LocalPlayer::fromTable();
+    tap.seat = seat;
+    tap.seatAlive = !PlayerData::allPlayerDie[seat];
+    tap.seatIdentity = PlayerData::playerIdentity[seat];
+    tap.actionFinished = PlayerData::isActionFinish;
+    tap.witchPoisonStep = witchPoisonStep;
+    tap.poisonsLeft = PlayerData::warlockkillCount;
+    tap.guardBefore = PlayerData::guardBefore;
+    tap.ownSheriffUp = tap.self.seat >= 0 ? PlayerData::sheriffUp[tap.self.seat] : 0;
+    tap.seatSheriffUp = PlayerData::sheriffUp[seat];
+    tap.isPK = PlayerData::isPK;
+    tap.ownTiredUp = tap.self.seat >= 0 && PlayerData::tiredUp[tap.self.seat];
+    tap.seatTiredUp = PlayerData::tiredUp[seat];
+    tap.deadSkillOffered = deadSkillLayout && deadSkillLayout->isVisible();
+    tap.sheriffAndHunter = PlayerData::sheriffAndHunter;
+    tap.bulletCount = PlayerData::bulletCount;
+    tap.sheriffId = PlayerData::sheriffId;
+
+    const engine::Vec2 headPosition =
+        seat < static_cast<int>(headPositions.size()) ? headPositions[seat] : engine::Vec2();
+    auto markVote = [this, headPosition] {
+        if (!voterSignNode) return;
+        voterSignNode->setPosition(headPosition);
+        voterSignNode->setVisible(true);
+        if (voterSignTimeline) voterSignTimeline->play("ticketSelectAnimation", true);
+    };
+
+    switch (TablePlayRules::seatTap(tap)) {
+        case SeatTap::None: return;
+        case SeatTap::ProphetCheck:
+            NetContral::propCheck(seat);
+            // One check a night: a second quick tap sends nothing.
+            PlayerData::isActionFinish = true;
+            nightActionDone = true;
+            W::setVisible(dayProgressNode, false);
+            return;
+        case SeatTap::Guard:
+            NetContral::guardOne(seat);
+            if (guardSignNode) {
+                guardSignNode->setPosition(headPosition);
+                guardSignNode->setVisible(true);
+            }
+            if (guardSignTimeline) guardSignTimeline->play("guardSkillAnimation", true);
+            PlayerData::isActionFinish = true;
+            PlayerData::guardBefore = seat;
+            W::setVisible(guardLayout, "btn_giveup", false);
+            fadeOutPrompt(guardLayout);
+            W::setVisible(dayProgressNode, false);
+            engine::NotificationCenter::getInstance()->postNotification(kNightActionOver);
+            MiMusic::getInstrins()->showEffic(2);
+            return;
+        case SeatTap::WolfPick:
+            NetContral::worfKill(seat);
+            if (wolfSignNode) {
+                wolfSignNode->setPosition(headPosition);
+                wolfSignNode->setVisible(true);
+            }
+            if (wolfSignTimeline) wolfSignTimeline->play("worfKillSkillAnimation", false);
+            MiMusic::getInstrins()->showEffic(7);
+            return;
+        case SeatTap::WitchPoison:
+            NetContral::warlockKill(seat);
+            PlayerData::isActionFinish = true;
+            W::setVisible(witchLayout, "btn_kill_no", false);
+            MiMusic::getInstrins()->showEffic(9);
+            return;
+        case SeatTap::SheriffVote:
+            NetContral::selectSheriff(seat);
+            markVote();
+            return;
+        case SeatTap::ExileVote:
+            NetContral::selectDie(seat);
+            markVote();
+            return;
+        case SeatTap::HunterShot:
+            NetContral::hunterKill(seat, 0);
+            W::setVisible(deadSkillLayout, false);
+            PlayerData::isHunterKill = true;
+            PlayerData::bulletCount = 0;
+            MiMusic::getInstrins()->showEffic(3);
+            return;
+        case SeatTap::SheriffBadge:
+            NetContral::sheriffFly(seat, 0);
+            W::setVisible(deadSkillLayout, false);
+            return;
+        case SeatTap::BadgeBeforeShot:
+            NetContral::sheriffFly(seat, 2);
+            PlayerData::isHunterKill = true;
+            PlayerData::sheriffAndHunter = 1;
+            // The prompt stays open for the shot.
+            W::setText(deadSkillLayout, "txt_skill", kHunterSkillText);
+            W::setTexture(deadSkillLayout, "s_skillBG", kHunterSkillBackground);
+            return;
+        case SeatTap::ShotAfterBadge:
+            NetContral::hunterKill(seat, 1);
+            PlayerData::bulletCount = 0;
+            W::setVisible(deadSkillLayout, false);
+            PlayerData::sheriffAndHunter = 0;
+            MiMusic::getInstrins()->showEffic(3);
+            return;
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void MainGameS::wirePlayButtons() {
+    // The root's tabs, bought time and the button without a use.
+    if (giftTabButton) {
+        giftTabButton->addTouchEventListener(onEnded([this] {
+            click();
+            selectGiftAndRoleBtnWithIndex(0, false);
+        }));
+    }
+    if (identityTabButton) {
+        identityTabButton->addClickEventListener([this](engine::Ref*) {
+            click();
+            selectGiftAndRoleBtnWithIndex(1, false);
+        });
+    }
+    if (addTimeButton) {
+        addTimeButton->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
+            if (type != TouchEventType::ENDED) return;
+            click();
+            // Enabled again by the poll and the state machine, not here.
+            if (auto* pressed = dynamic_cast<engine::ui::Button*>(sender)) pressed->setEnabled(false);
+            NetContral::addTimes();
+            NetContral::requestZuanshiNumber();
+        });
+    }
+    if (logicButton) logicButton->addTouchEventListener([](engine::Ref*, TouchEventType) {});
+
+    // The vote-pattern board.
+    onTouch(voteModelLayout, "hideBtn", [this] { W::setVisible(voteModelLayout, false); });
+    onTouch(voteModelLayout, "btn_left", [this] {
+        viewedVoteDay = VoteTally::boardStep(viewedVoteDay, -1, PlayerData::dayCount);
+        showTicketModelLayerWithDay(viewedVoteDay);
+    });
+    onTouch(voteModelLayout, "btn_right", [this] {
+        viewedVoteDay = VoteTally::boardStep(viewedVoteDay, +1, PlayerData::dayCount);
+        showTicketModelLayerWithDay(viewedVoteDay);
+    });
+
+    // Night prompts.
+    onTouch(guardLayout, "btn_giveup", [this] { guardGivesUp(); });
+    if (auto* save = W::findAs<engine::ui::Button>(witchLayout, "btn_ok")) {
+        save->addTouchEventListener(onEnded([this] { witchSaves(); }));
+    }
+    onTouch(witchLayout, "btn_no", [this] { witchDeclinesAntidote(); });
+    onTouch(witchLayout, "btn_kill_no", [this] { witchSkipsPoison(); });
+    onTouch(wolfLayout, "btn_giveup", [this] { wolfGivesUp(); });
+
+    // Day prompts.
+    onTouch(policeElectionLayout, "btn_electionOk", [this] { runForSheriff(); });
+    onTouch(policeElectionLayout, "btn_electionCancel", [this] { withdrawFromElection(); });
+    for (int side = 0; side < 2; ++side) {
+        onTouch(sayOrderLayout, side == 0 ? "btn_left" : "btn_right", [this, side] {
+            click();
+            NetContral::sheriff_l_r(side);
+            W::setVisible(sayOrderLayout, false);
+        });
+    }
+    onTouch(voterLayout, "btn_giveup", [this] { abstainFromVote(); });
+    onTouch(changeSayLayout, "btn_sayEnd", [this] { endSpeech(); });
+    onTouch(deadSkillLayout, "btn_giveup", [this] {
+        click();
+        deadPlayerGivesUp();
+        W::setVisible(dayProgressNode, false);
+    });
+    onTouch(wolfBoomLayout, "btn_boom", [this] {
+        click();
+        NetContral::boom();
+        W::setVisible(wolfBoomLayout, false);
+    });
+
+    // The player card and the report reasons. The protocol has no friend
+    // request nor report at the table, so they send nothing and claim no success.
+    onClick(reportLayout, "backgroundBtn", [this] {
+        W::setVisible(reportLayout, false);
+        W::setVisible(reportInfoLayout, false);
+    });
+    onClick(reportLayout, "informBtn", [this] {
+        W::setVisible(reportLayout, false);
+        W::setVisible(reportInfoLayout, true);
+    });
+    onClick(reportLayout, "friend_Btn", [] {});
+    for (int n = 0; n <= 5; ++n) {
+        const std::string name = n == 0 ? std::string("Btn_Cancel") : "Btn_" + std::to_string(n);
+        auto* reason = W::findAs<engine::ui::Button>(reportInfoLayout, name);
+        if (!reason) continue;
+        reason->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
+            if (type != TouchEventType::ENDED) return;
+            const int tag = static_cast<engine::ui::Button*>(sender)->getTag();
+            engine::log("打印的tagid =%d", tag);
+            if (tag == kFirstReasonTag) {
+                engine::log("取消按钮");
+            } else if (tag > kFirstReasonTag && tag <= kFirstReasonTag + 5) {
+                engine::log("举报信息");
+            }
+            W::setVisible(reportInfoLayout, false);
+        });
+    }
+}
+
+void MainGameS::guardGivesUp() {
+    click();
+    if (PlayerData::isActionFinish) return;
+    NetContral::guardOne(-1);
+    W::setVisible(guardLayout, "btn_giveup", false);
+    PlayerData::isActionFinish = true;
+    nightActionDone = true;
+    fadeOutPrompt(guardLayout);
+    W::setVisible(dayProgressNode, false);
+    PlayerData::guardBefore = -1;
+    engine::NotificationCenter::getInstance()->postNotification(kNightActionOver);
+}
+
+void MainGameS::witchSaves() {
+    MiMusic::getInstrins()->showEffic(6);
+    if (PlayerData::warlocksafeCount <= 0 || witchPoisonStep != 0 || PlayerData::isActionFinish) return;
+    W::setVisible(witchLayout, "btn_ok", false);
+    W::setVisible(witchLayout, "btn_no", false);
+    W::setVisible(witchLayout, "btn_kill_no", false);
+    NetContral::warlockSafe();
+    // No poison the night the antidote is used.
+    PlayerData::isActionFinish = true;
+}
+
+void MainGameS::witchDeclinesAntidote() {
+    click();
+    witchPoisonStep = 1;
+    W::setVisible(witchLayout, "btn_ok", false);
+    W::setVisible(witchLayout, "btn_no", false);
+    W::setVisible(witchLayout, "btn_kill_no", true);
+    W::setVisible(witchLayout, "txt_deadNumber", false);
+    W::setVisible(witchLayout, "txt_deadInfo", false);
+    W::setVisible(witchLayout, "txt_selectDuYao", true);
+    if (PlayerData::warlockkillCount > 0) {
+        W::setText(witchLayout, "txt_selectDuYao", "请选择要毒杀的人");
+        W::setText(witchLayout, "txt_skillTitle", "女巫是否使用毒药");
+    } else {
+        W::setText(witchLayout, "txt_selectDuYao", "没有毒药了");
+        W::setText(witchLayout, "txt_skillTitle", "请点击放弃按钮");
+    }
+}
+
+void MainGameS::witchSkipsPoison() {
+    click();
+    if (PlayerData::isActionFinish) return;
+    NetContral::warlockKill(-1);
+    W::setVisible(witchLayout, "btn_kill_no", false);
+    // Declining the poison ends her turn: a later tap cannot poison anyway.
+    PlayerData::isActionFinish = true;
+}
+
+void MainGameS::wolfGivesUp() {
+    click();
+    if (PlayerData::isActionFinish) return;
+    NetContral::worfKill(-1);
+    W::setVisible(wolfLayout, "btn_giveup", false);
+    W::setVisible(wolfSignNode, false);
+    if (wolfSignTimeline) wolfSignTimeline->pause();
+    PlayerData::isActionFinish = true;
+}
+
+void MainGameS::runForSheriff() {
+    click();
+    if (shownState != stateSheriffSignUp) return;
+    W::setVisible(policeElectionLayout, "btn_electionOk", false);
+    W::setVisible(policeElectionLayout, "btn_electionCancel", false);
+    W::setPosition(policeElectionLayout, "btn_electionCancel", kButtonCentre);
+    W::setVisible(dayProgressNode, false);
+    NetContral::sheriffUp();
+}
+
+void MainGameS::withdrawFromElection() {
+    click();
+    W::setVisible(policeElectionLayout, "btn_electionOk", false);
+    W::setVisible(policeElectionLayout, "btn_electionCancel", false);
+    W::setPosition(policeElectionLayout, "btn_electionCancel", kButtonCentre);
+    if (shownState == stateSheriffSpeech) {
+        W::setPosition(changeSayLayout, "btn_sayEnd", kButtonCentre);
+    } else {
+        W::setVisible(dayProgressNode, false);
+    }
+    NetContral::sheriffDown();
+}
+
+void MainGameS::abstainFromVote() {
+    click();
+    if (shownState == stateSheriffVote && !PlayerData::isActionFinish) {
+        NetContral::selectSheriff(-1);
+        PlayerData::isActionFinish = true;
+        W::setVisible(voterLayout, "btn_giveup", false);
+    } else if (shownState == stateExileVote) {
+        NetContral::selectDie(-1);
+        PlayerData::isActionFinish = true;
+        W::setVisible(voterLayout, "btn_giveup", false);
+    }
+    W::setVisible(dayProgressNode, false);
+}
+
+void MainGameS::endSpeech() {
+    click();
+    NetContral::finishSpeak();
+    W::setVisible(changeSayLayout, false);
+    PlayerData::isActionFinish = true;
+    if (shownState == stateSheriffSpeech) W::setPosition(policeElectionLayout, "btn_electionCancel", kButtonCentre);
+    W::setVisible(changeSayLayout, "btn_sayEnd", false);
+    W::setVisible(dayProgressNode, false);
+}
+
+void MainGameS::deadPlayerGivesUp() {
+    const LocalPlayer self = LocalPlayer::fromTable();
+    switch (TablePlayRules::deadGiveUp(self, PlayerData::sheriffAndHunter, PlayerData::bulletCount,
+                                       PlayerData::sheriffId)) {
+        case DeadGiveUp::None: return;
+        case DeadGiveUp::HunterGivesUp:
+            W::setVisible(deadSkillLayout, false);
+            NetContral::hunterKill(-1, 0);
+            PlayerData::bulletCount = 0;
+            return;
+        case DeadGiveUp::SheriffGivesUp:
+            W::setVisible(deadSkillLayout, false);
+            NetContral::sheriffFly(-1, 0);
+            return;
+        case DeadGiveUp::BadgeGivenUp:
+            NetContral::sheriffFly(-1, 2);
+            PlayerData::sheriffAndHunter = 1;
+            W::setText(deadSkillLayout, "txt_skill", kHunterSkillText);
+            W::setTexture(deadSkillLayout, "s_skillBG", kHunterSkillBackground);
+            return;
+        case DeadGiveUp::ShotGivenUp:
+            W::setVisible(deadSkillLayout, false);
+            NetContral::hunterKill(-1, 2);
+            PlayerData::bulletCount = 0;
+            PlayerData::sheriffAndHunter = 0;
+            return;
+    }
+}
+
+// ---------------------------------------------------------------- gifts
+
+void MainGameS::giftPicked(engine::Ref*, int pickerIndex) {
+    const TablePlayRules::GiftThrow gift =
+        TablePlayRules::giftThrow(shownState, PlayerData::sayId, pickerIndex, UserData::money);
+    switch (gift.outcome) {
+        case TablePlayRules::GiftThrow::NotSpeech: engine::log("不是发言状态"); return;
+        case TablePlayRules::GiftThrow::NoSpeaker: engine::log("发言人不存在  sayId= %d", PlayerData::sayId); return;
+        case TablePlayRules::GiftThrow::ShortOfMoney:
+            W::setVisible(storeAlertLayer, true);
+            engine::log("余额不足界面");
+            return;
+        case TablePlayRules::GiftThrow::NoGift: return;
+        case TablePlayRules::GiftThrow::Throw:
+            NetContral::sendThrowGift(PlayerData::sayId, gift.type);
+            UserData::money -= gift.price;
+            return;
+    }
+}

@@ -13,16 +13,7 @@ using namespace engine;
 
 namespace {
 
-class GameGiftItemTest : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        runFrames(1);
-    }
-    Scene* scene = nullptr;
-};
+class GameGiftItemTest : public testsupport::SceneTest {};
 
 TEST_F(GameGiftItemTest, TheFactoryKnowsTheTenCatalogueTypesAndNothingElse) {
     for (int type : {1, 2, 3, 100, 101, 102, 103, 104, 200, 201}) {

@@ -7,20 +7,10 @@
 #include "support/EngineTest.h"
 
 using namespace engine;
-using testsupport::EngineTest;
 
 namespace {
 
-class CoreTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        runFrames(1);
-    }
-    Scene* scene = nullptr;
-};
+class CoreTest : public testsupport::SceneTest {};
 
 TEST_F(CoreTest, SchedulesFireAtTheirIntervalsUnderTheManualClock) {
     struct Case {

@@ -7,20 +7,13 @@ using namespace engine;
 
 namespace {
 
-class OrbitCameraTest : public testsupport::EngineTest {
+class OrbitCameraTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        testsupport::EngineTest::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        runFrames(1);
-    }
     Node* addNode() {
         Node* node = Node::create();
         scene->addChild(node);
         return node;
     }
-    Scene* scene = nullptr;
 };
 
 TEST_F(OrbitCameraTest, AQuarterTurnAwayEndsEdgeOnAndAQuarterTurnBackEndsFaceOn) {

@@ -18,14 +18,8 @@ namespace {
 
 const char* const kPlaceholder = "commonImage/definedHead_100.png";
 
-class KZImageViewTest : public testsupport::EngineTest {
+class KZImageViewTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        runFrames(1);
-    }
     KZImageView* view(const std::string& start = "old.png") {
         KZImageView* v = KZImageView::create();
         v->loadTexture(start);
@@ -39,7 +33,6 @@ protected:
         image->release();
         return FileUtils::getInstance()->getDataFromFile(writablePath() + "p.png");
     }
-    Scene* scene = nullptr;
     LoopbackHttpServer server;
 };
 

@@ -58,6 +58,13 @@ void EngineTest::runFrames(int count, float dt) {
     for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(dt);
 }
 
+void SceneTest::SetUp() {
+    EngineTest::SetUp();
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    runFrames(1);
+}
+
 void EngineTest::advance(double seconds, float dt) {
     auto* director = engine::Director::getInstance();
     double end = director->getTotalTime() + seconds - 1e-6;

@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 namespace testsupport {
 
 // Fresh engine for each test: a temporary writable path, no scenes, no
@@ -28,6 +32,14 @@ protected:
 
 private:
     std::string _writable;
+};
+
+// An EngineTest whose director runs an empty scene, one frame in.
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override;
+
+    engine::Scene* scene = nullptr;
 };
 
 // Resets the process-wide engine state (shared by EngineTest and other fixtures).

@@ -1,20 +1,11 @@
 #include "KZLayer.h"
 
+#include "ViewHooks.h"
+
 KZLayer::KZLayer() : _exist(true) {}
 
 KZLayer::~KZLayer() { _exist = false; }
 
 void KZLayer::setVisible(bool visible) {
-    if (visible == isVisible()) return;
-    if (visible) {
-        viewWillAppear();
-    } else {
-        viewWillDisappear();
-    }
-    engine::Layer::setVisible(visible);
-    if (visible) {
-        viewDidAppear();
-    } else {
-        viewDidDisappear();
-    }
+    setVisibleWithHooks(*this, visible, [this, visible] { engine::Layer::setVisible(visible); });
 }

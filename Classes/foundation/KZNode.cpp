@@ -1,16 +1,7 @@
 #include "KZNode.h"
 
+#include "ViewHooks.h"
+
 void KZNode::setVisible(bool visible) {
-    if (visible == isVisible()) return;
-    if (visible) {
-        viewWillAppear();
-    } else {
-        viewWillDisappear();
-    }
-    engine::Node::setVisible(visible);
-    if (visible) {
-        viewDidAppear();
-    } else {
-        viewDidDisappear();
-    }
+    setVisibleWithHooks(*this, visible, [this, visible] { engine::Node::setVisible(visible); });
 }

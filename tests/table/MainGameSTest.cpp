@@ -270,8 +270,11 @@ TEST_F(MainGameSTest, WhileTheConnectionIsDownTheSceneAsksToRejoinEveryTwoSecond
     ASSERT_NE(startScene(), nullptr);
     EXPECT_TRUE(shown("ReConnectLayer"));
     EXPECT_FALSE(shown("SignWorfSkillNode"));
+    // The rejoin schedule started when the scene entered, and startScene ran
+    // 0.1 s of it: stop just short of each 2 s mark, where no attempt can have
+    // begun yet, then step onto the mark.
     for (size_t attempt = 1; attempt <= 3; ++attempt) {
-        play(1.9);
+        play(attempt == 1 ? 1.8 : 1.9);
         EXPECT_EQ(engine::LogSink::count("no connect!!!"), attempt - 1);
         play(0.1);
         ASSERT_TRUE(runUntil([attempt] { return engine::LogSink::count("no connect!!!") == attempt; }));

@@ -38,6 +38,13 @@ bool isSixSeats(int rulesType) {
     return rulesType == LocalStateData::RULES_STANDARD_6 || rulesType == LocalStateData::RULES_BEAR_6;
 }
 
+// A role of some rule set. A player without one (the own identity never
+// arrived) has no side, so the report calls it no victory, as the table does.
+bool hasSide(int identity) {
+    return (identity >= PlayerData::IDENTITY_WOLF && identity <= PlayerData::IDENTITY_GUARD) ||
+           (identity >= PlayerData::IDENTITY_BEAR && identity <= PlayerData::IDENTITY_WHITE_WOLF_KING);
+}
+
 // A group of report slots handed out in seat order.
 struct SlotGroup {
     int first;
@@ -211,7 +218,8 @@ void GameOverLayer::fillResults() {
     sign("s_signResult_min", goodWon ? kSuccess : kFail);
     sign("s_signResult_worf", goodWon ? kFail : kSuccess);
 
-    const bool selfWon = goodWon != PlayerData::isWolfSide(PlayerData::selfIdentity);
+    const int self = PlayerData::selfIdentity;
+    const bool selfWon = hasSide(self) && goodWon != PlayerData::isWolfSide(self);
     sign("s_result", selfWon ? "GameOverLayer/gol_ResultTitle_success.png" : "GameOverLayer/gol_ResultTitle_fail.png");
     if (auto* background = findNode<ui::ImageView>(_root, "background")) {
         background->loadTexture(selfWon ? "GameOverLayer/gol_ResultBJ_success.png" : "GameOverLayer/gol_ResultBJ_fail.png");

@@ -158,7 +158,9 @@ TEST_F(GameOverLayerTest, TheResultsFollowTheOneWinRuleAndTheOwnSide) {
     };
     for (const Case& c : {Case{1, V, true, true}, Case{1, W, true, false}, Case{1, Q, true, false},
                           Case{0, V, false, false}, Case{0, W, false, true}, Case{0, Q, false, true},
-                          Case{2, V, false, false}, Case{2, W, false, true}}) {
+                          Case{2, V, false, false}, Case{2, W, false, true}, Case{1, K, true, true}, Case{0, B, false, false},
+                          // Without an own role there is no side to have won with.
+                          Case{1, -1, true, false}, Case{0, -1, false, false}, Case{1, U, true, false}}) {
         table({V, W, P, V, X, W, H, V, W, G, V, W});
         seat(0, c.self);
         PlayerData::winID = c.winID;

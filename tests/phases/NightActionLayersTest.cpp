@@ -82,14 +82,30 @@ TEST_F(NightActionLayersTest, TheWolvesAgreeingWhileHiddenShowsNothing) {
 }
 
 TEST_F(NightActionLayersTest, ALayerFreedInTheFrameOfTheNotificationIsNotTouched) {
-    auto* layer = addHidden(NightWorfSkillLayer::create());
-    seat(0, PlayerData::IDENTITY_WOLF);
-    toldState(layer, 2);
-    NotificationCenter::getInstance()->postNotification("NND_GAME_NightWorfsHaveASameIdea");
-    layer->removeFromParent();  // the scene lets it go before the queued work runs
-    runFrames(3);               // under the sanitizers a touch of the freed layer fails here
-    EXPECT_TRUE(LogSink::contains("NightWorfSkillLayer 析构"));
-    EXPECT_EQ(NotificationCenter::getInstance()->observerCount("NND_GAME_NightWorfsHaveASameIdea"), 0u);
+    // Both night layers that observe a notification: the wolves' agreement and
+    // the prophet's check result.
+    struct Case {
+        const char* notification;
+        int identity;
+        const char* destructorLog;
+    };
+    for (const Case& c : {Case{"NND_GAME_NightWorfsHaveASameIdea", PlayerData::IDENTITY_WOLF, "NightWorfSkillLayer 析构"},
+                          Case{"NND_GAMG_PerphetCheckUpResultInfo", PlayerData::IDENTITY_PROPHET,
+                               "NightProphetSkillLayer 析构"}}) {
+        SCOPED_TRACE(c.notification);
+        LogSink::clear();
+        KZLayer* layer = c.identity == PlayerData::IDENTITY_WOLF
+                             ? static_cast<KZLayer*>(addHidden(NightWorfSkillLayer::create()))
+                             : static_cast<KZLayer*>(addHidden(NightProphetSkillLayer::create()));
+        seat(0, c.identity);
+        toldState(dynamic_cast<KZGameUpdateDelegate*>(layer), 2);
+        runFrames(1);  // the scene is the layer's only owner now
+        NotificationCenter::getInstance()->postNotification(c.notification, String::create("0"));
+        layer->removeFromParent();  // freed here, before the queued work runs
+        ASSERT_TRUE(LogSink::contains(c.destructorLog));
+        runFrames(3);  // under the sanitizers a touch of the freed layer fails here
+        EXPECT_EQ(NotificationCenter::getInstance()->observerCount(c.notification), 0u);
+    }
 }
 
 TEST_F(NightActionLayersTest, TheWolvesGiveUpHidesOnlyTheButtonAndCallsBack) {

@@ -125,6 +125,9 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
             }
             if (guardSignTimeline) guardSignTimeline->play("guardSkillAnimation", true);
             PlayerData::isActionFinish = true;
+            // Her pick is her night's action: the witch's turn must not forget
+            // it, or the same seat could be guarded two nights running.
+            nightActionDone = true;
             PlayerData::guardBefore = seat;
             W::setVisible(guardLayout, "btn_giveup", false);
             fadeOutPrompt(guardLayout);

@@ -1,7 +1,7 @@
 #include "HelloWorld.h"
 
 #include "RoleIntroduceLayer.h"
-#include "Sprite.h"
+#include "engine/ui/Button.h"
 
 using namespace engine;
 
@@ -14,10 +14,11 @@ Scene* HelloWorld::createScene() {
 
 bool HelloWorld::init() {
     if (!Layer::init()) return false;
-    if (auto* close = Sprite::create("CloseNormal.png")) {
-        close->setPosition(400, 500);
-        addChild(close);
-    }
+    auto* close = ui::Button::create("CloseNormal.png", "CloseSelected.png");
+    close->setName("btn_close");
+    close->setPosition(Vec2(400, 500));
+    close->addClickEventListener([this](Ref*) { menuCloseCallback(); });
+    addChild(close);
     _label = Label::createWithTTF("Hello World", "fonts/Marker Felt.ttf", 24);
     _label->setPosition(400, 600);
     addChild(_label);

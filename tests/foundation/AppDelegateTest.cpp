@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
+#include "AppEntry.h"
 #include "Engine.h"
 #include "KZNotificationManager.h"
 #include "LoginScene.h"
@@ -8,6 +9,8 @@
 #include "RQSocketUtil.h"
 #include "TeamForGameScene.h"
 #include "aggregator/SFGameNativeInterface.h"
+#include "analytics/AnalyticsKit.h"
+#include "android/AndroidLog.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
 
@@ -115,6 +118,23 @@ TEST_F(AppDelegateTest, AcceptedTeamInvitationReplacesAnySceneWithTheTeamRoomAnd
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->getRoomMode(), 1);
     EXPECT_TRUE(lobby.expect(0, {"<#REF_TEAM#>"}));
+}
+
+TEST_F(AppDelegateTest, LibraryInitLogsItsEntryAndHandsTheJavaVmToTheAnalyticsKit) {
+    AnalyticsKit::reset();
+    androidLogClear();
+    int vm = 0;
+    AppDelegate* first = libraryInit(&vm);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AnalyticsKit::javaVm(), &vm);
+    auto lines = androidLogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].tag, "main");
+    EXPECT_EQ(lines[0].priority, ANDROID_LOG_DEBUG);
+    EXPECT_NE(lines[0].text.find("libraryInit"), std::string::npos);
+    // The application object lives for the whole process: there is only one.
+    EXPECT_EQ(libraryInit(&vm), first);
+    AnalyticsKit::reset();
 }
 
 }  // namespace

@@ -314,6 +314,9 @@ TEST_F(BearTableMessages_, SeatsOutsideTheTableAreReadAndIgnored) {
         {"PROP_CHECK of a seat outside the table", nullptr, {"<#PROP_CHECK#>", 12, 3},
          [] {
              for (int identity : PlayerData::playerIdentity) EXPECT_EQ(identity, 6);
+             // The prophet's night action is still over: the layer is not left waiting.
+             EXPECT_TRUE(PlayerData::isActionFinish);
+             EXPECT_TRUE(PlayerData::isUpdateIdentity);
          }},
         {"snapshot with seats outside the table",
          nullptr,

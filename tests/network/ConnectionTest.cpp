@@ -2,8 +2,17 @@
 // server with a small decoder of its own: one string per message.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "Connection.h"
 #include "Engine.h"
@@ -34,6 +43,75 @@ public:
 
 private:
     std::vector<std::string>* _applied;
+};
+
+// Holds the receive thread before its first read until opened, so that
+// only a send can find out that the peer is gone.
+class GatedDecoder : public MessageDecoder {
+public:
+    void open() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _open = true;
+        _changed.notify_all();
+    }
+    bool decode(WireReader& in, const SessionInfo&, DecodedMessage& out) const override {
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _changed.wait(lock, [&] { return _open; });
+        }
+        out.tag = in.readString();
+        return in.ok();
+    }
+
+private:
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _changed;
+    bool _open = false;
+};
+
+// A peer on 127.0.0.1 that accepts connections and then does with them only
+// what the test says: it never reads or writes by itself.
+class RawPeer {
+public:
+    RawPeer() {
+        _listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(_listen, 1);
+        socklen_t length = sizeof address;
+        ::getsockname(_listen, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+    }
+    ~RawPeer() {
+        if (_accepted >= 0) ::close(_accepted);
+        ::close(_listen);
+    }
+    uint16_t port() const { return _port; }
+    // Takes the connection that the client has made (the kernel completed it).
+    bool accept() {
+        _accepted = ::accept(_listen, nullptr, nullptr);
+        return _accepted >= 0;
+    }
+    // Closes with a zero linger: the client's next write fails.
+    void reset() {
+        const linger abort{1, 0};
+        ::setsockopt(_accepted, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        ::close(_accepted);
+        _accepted = -1;
+    }
+    // Bytes that have arrived and wait to be read.
+    int pending() const {
+        int count = 0;
+        ::ioctl(_accepted, FIONREAD, &count);
+        return count;
+    }
+
+private:
+    int _listen = -1;
+    int _accepted = -1;
+    uint16_t _port = 0;
 };
 
 }  // namespace
@@ -161,4 +239,58 @@ TEST_F(ConnectionTest, ASynchronousConnectReadsOnItsOwnThread) {
     _server.send(0, {"answer"});
     ASSERT_TRUE(runUntil([&] { return _applied.size() == 1; }));
     EXPECT_EQ(_applied[0], "answer");
+}
+
+TEST_F(ConnectionTest, AFailedSendShutsTheConnectionDown) {
+    RawPeer peer;
+    auto decoder = std::make_shared<GatedDecoder>();
+    Connection::Setup setup;
+    setup.name = "test";
+    setup.decoder = decoder;
+    setup.onEnded = [this] { _events.push_back("ended"); };
+    Connection connection(std::move(setup));
+    ASSERT_TRUE(connection.connectNow("127.0.0.1", peer.port(), {}));
+    ASSERT_TRUE(peer.accept());
+    peer.reset();
+
+    // Writes that the kernel takes before it has seen the reset succeed; the
+    // first one after it fails and ends the connection.
+    const std::string request = WireMessage("<#SET_READY#>").bytes();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (connection.send(request) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_EQ(connection.state(), Connection::State::Closed);
+    EXPECT_TRUE(engine::LogSink::contains("test: send failed"));
+    EXPECT_FALSE(connection.send(request));
+
+    // The receive thread, let go, finds the connection ended and leaves; an
+    // end that the peer caused is announced (it is no local close).
+    decoder->open();
+    connection.join();
+    ASSERT_TRUE(runUntil([&] { return !_events.empty(); }));
+    EXPECT_EQ(_events, (std::vector<std::string>{"ended"}));
+}
+
+// A request stuck on a peer that reads nothing ends when the player leaves:
+// the close shuts the socket under the sender, whose next write must fail
+// quietly rather than raise SIGPIPE (which would end the whole process).
+TEST_F(ConnectionTest, ACloseEndsASendStuckOnAPeerThatReadsNothing) {
+    RawPeer peer;
+    auto connection = make();
+    ASSERT_TRUE(connection->connectNow("127.0.0.1", peer.port(), {}));
+    ASSERT_TRUE(peer.accept());
+    // Far more than the socket buffers of both ends hold.
+    const std::string huge = WireMessage("<#TEST_TEXT#>").putString(std::string(WireReader::kMaxStringLength, 'x')).bytes();
+    std::string flood;
+    for (int i = 0; i < 32; ++i) flood += huge;
+    std::atomic<int> result{-1};
+    std::thread sender([&] { result = connection->send(flood) ? 1 : 0; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (peer.pending() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_GT(peer.pending(), 0);
+    EXPECT_EQ(result, -1);  // still writing
+
+    connection->close();
+    sender.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(connection->state(), Connection::State::Closed);
 }

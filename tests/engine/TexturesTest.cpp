@@ -34,6 +34,22 @@ protected:
     static bool decode(Image* image, const std::string& bytes) {
         return image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     }
+    // The same PNG claiming other sides in its header, with the header's
+    // checksum made right so that only the size can be objected to.
+    static std::string withClaimedSize(std::string bytes, uint32_t width, uint32_t height) {
+        auto put = [&](size_t at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xff);
+        };
+        put(16, width);  // IHDR data starts after the signature, length and type
+        put(20, height);
+        uint32_t crc = 0xffffffffu;
+        for (size_t i = 12; i < 29; ++i) {  // chunk type and data
+            crc ^= static_cast<uint8_t>(bytes[i]);
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        put(29, crc ^ 0xffffffffu);
+        return bytes;
+    }
 };
 
 TEST_F(TexturesTest, ImagesDecodeFromPngBytesAndReportBadData) {
@@ -49,17 +65,21 @@ TEST_F(TexturesTest, ImagesDecodeFromPngBytesAndReportBadData) {
     struct Case {
         const char* what;
         std::string data;
+        const char* logged;
     } cases[] = {
-        {"empty", ""},
-        {"not a picture", "<html>404</html>"},
-        {"cut short", bytes.substr(0, bytes.size() / 2)},
-        {"header only", bytes.substr(0, 33)},
+        {"empty", "", "not a PNG picture"},
+        {"not a picture", "<html>404</html>", "not a PNG picture"},
+        {"cut short", bytes.substr(0, bytes.size() / 2), "Image: cannot read the PNG header"},
+        {"header only", bytes.substr(0, 33), "Image: cannot read the PNG header"},
+        // A few bytes from a web server must not make us allocate gigabytes.
+        {"too wide", withClaimedSize(bytes, 100000, 5), "refusing a 100000x5 picture"},
+        {"too tall", withClaimedSize(bytes, 7, 9000), "refusing a 7x9000 picture"},
     };
     for (const auto& c : cases) {
         LogSink::clear();
         EXPECT_FALSE(decode(image, c.data)) << c.what;
         EXPECT_EQ(image->getWidth(), 0) << c.what;
-        EXPECT_TRUE(LogSink::contains("Image:")) << c.what;
+        EXPECT_TRUE(LogSink::contains(c.logged)) << c.what << ": " << testing::PrintToString(LogSink::lines());
     }
     image->release();
 }

@@ -219,6 +219,35 @@ TEST_F(MainGameSEventsTest, WolvesSeeEveryWolfsPickAndOthersSeeNothing) {
     EXPECT_FALSE(shown("s_selectNumber_8"));
 }
 
+TEST_F(MainGameSEventsTest, IdentitySignsShowTheOwnRoleTheKnownWolvesAndTheCheckedSeats) {
+    auto sign = [this](int seat) {
+        return dynamic_cast<engine::Sprite*>(node("s_headIDSign_" + std::to_string(seat + 1)))->getTextureName();
+    };
+    const std::string wolf = "MainGameScene/mgs_IDSign_killing.png", good = "MainGameScene/mgs_IDSign_hao.png",
+                      hidden = "MainGameScene/mgs_IDSign_defined.png";
+    startGame(kWolf);
+    enter({{"<#WORF_TEAM#>", 2, kSelf, 7}, {"<#ACTION_1#>"}});
+    play(1.0);
+    EXPECT_EQ(sign(kSelf), wolf);
+    EXPECT_EQ(sign(7), wolf);
+    EXPECT_EQ(sign(5), hidden);
+    EXPECT_FALSE(PlayerData::isUpdateIdentity);
+    RQSocketUtilMain::closeConnect();
+    ++connection;
+
+    testsupport::resetEngine(writablePath());
+    PlayerData::resetAll();
+    startGame(PlayerData::IDENTITY_PROPHET);
+    enter({{"<#ACTION_1#>"}, {"<#PROP_CHECK#>", 5, PlayerData::IDENTITY_WITCH}});
+    play(1.0);
+    enter({{"<#PROP_CHECK#>", 6, kWolf}});
+    play(1.0);
+    EXPECT_EQ(sign(kSelf), "MainGameScene/mgs_IDSign_prophet.png");
+    EXPECT_EQ(sign(5), good);  // a checked good player shows as good, not as her role
+    EXPECT_EQ(sign(6), wolf);
+    EXPECT_EQ(sign(8), hidden);
+}
+
 TEST_F(MainGameSEventsTest, HandsFollowTheCandidatesTheBadgeTheSheriffAndTheTieBreak) {
     startGame(kVillager);
     enter({{"<#SHERIFF_1#>"}, {"<#SHERIFF_ALL#>", 2, kSelf, 5}});
@@ -259,12 +288,18 @@ TEST_F(MainGameSEventsTest, ThrownGiftsReachTheirSeatsDisplayAndAWiperClearsOnly
            {"<#RENG_DJ#>", 4, 102, 0, 0},
            {"<#RENG_DJ#>", 6, 2, 50, 50},
            {"<#RENG_DJ#>", 6, 150, 50, 50},   // no such gift
+           {"<#RENG_DJ#>", 6, 201, 50, 50},   // in the catalogue, never shown
            {"<#RENG_DJ#>", 12, 1, 50, 50}});  // no such seat
     EXPECT_TRUE(PlayerData::receivedGiftContainer.empty());
     ASSERT_EQ(display(4)->getBadItems().size(), 1u);
     EXPECT_NEAR(display(4)->getBadItems().at(0)->getPosition().x, 75.6f, 1e-3);
     EXPECT_EQ(display(4)->getSlotType(0), 102);
     EXPECT_EQ(display(6)->getBadItems().size(), 1u);
+    EXPECT_EQ(display(6)->getSlotType(0), 0);
+    for (engine::Node* child : display(6)->getChildren()) {
+        auto* item = dynamic_cast<GameGiftItem*>(child);
+        EXPECT_TRUE(!item || item->getGiftType() == 2) << "type " << item->getGiftType();
+    }
     EXPECT_TRUE(display(4)->isVisible());
     EXPECT_FALSE(display(6)->isVisible());  // kept, shown while seat 6 speaks
 

@@ -7,6 +7,7 @@
 #include "DayProgressNode.h"
 #include "GameGiftSelectLayer.h"
 #include "GameStoreAlertLayer.h"
+#include "KZHelpTool.h"
 #include "MiMusic.h"
 #include "NetContral.h"
 #include "PayData.h"
@@ -148,6 +149,8 @@ TEST_F(MainGameSInputTest, EveryTapAndButtonSendsWhatTheStateRoleLifeAndLockAllo
         {"guard may guard herself", kGuard, ALIVE, {kNight}, {tap(kSelf)}, {{"<#GUARD_ONE#>", kSelf}}},
         {"guard gives up", kGuard, ALIVE, {kNight}, {press("NightPladinSkillLayer", "btn_giveup"), tap(5)},
          {{"<#GUARD_ONE#>", -1}}},
+        {"a guard who picked cannot give up", kGuard, ALIVE, {kNight},
+         {tap(5), press("NightPladinSkillLayer", "btn_giveup")}, {{"<#GUARD_ONE#>", 5}}},
         {"wolf picks again and again", kWolf, ALIVE, {kNight}, {tap(5), tap(6), tap(kSelf)},
          {{"<#WORF_KILL#>", 5}, {"<#WORF_KILL#>", 6}, {"<#WORF_KILL#>", kSelf}}},
         {"wolf gives up and picks no more", kWolf, ALIVE, {kNight},
@@ -164,13 +167,18 @@ TEST_F(MainGameSInputTest, EveryTapAndButtonSendsWhatTheStateRoleLifeAndLockAllo
          {press("NightWarlockSkillLayer", "btn_no"), press("NightWarlockSkillLayer", "btn_kill_no"), tap(6)},
          {{"<#WARLOCK_KILL#>", -1}}},
         {"witch saves and cannot poison that night", kWitch, ALIVE, {witchKnows(1, 1, 5), kWitchTurn},
-         {press("NightWarlockSkillLayer", "btn_ok"), tap(6)}, {{"<#WARLOCK_SAFE#>"}}},
+         {press("NightWarlockSkillLayer", "btn_ok"), tap(6), press("NightWarlockSkillLayer", "btn_ok")},
+         {{"<#WARLOCK_SAFE#>"}}},
         {"witch cannot save herself", kWitch, ALIVE, {witchKnows(1, 1, kSelf), kWitchTurn},
          {press("NightWarlockSkillLayer", "btn_ok")}, {}},
         // ---- the sheriff election
-        {"running for sheriff", kVillager, ALIVE, {kSignUp}, {press("PoliceElectionLayer", "btn_electionOk")},
+        {"running for sheriff, once", kVillager, ALIVE, {kSignUp},
+         {press("PoliceElectionLayer", "btn_electionOk"), press("PoliceElectionLayer", "btn_electionOk")},
          {{"<#SHERIFF_UP#>"}}},
         {"withdrawing", kVillager, ALIVE, {kSignUp}, {press("PoliceElectionLayer", "btn_electionCancel")},
+         {{"<#SHERIFF_DOWN#>"}}},
+        {"a candidate withdraws during the candidates' speeches", kVillager, ALIVE,
+         {candidates({kSelf, 5}), {"<#SHERIFF_2#>"}, speaker(5)}, {press("PoliceElectionLayer", "btn_electionCancel")},
          {{"<#SHERIFF_DOWN#>"}}},
         {"a voter votes for candidates and may change", kVillager, ALIVE, {candidates({5, 8}), kSheriffVote},
          {tap(5), tap(6), tap(8)}, {{"<#SELECT_SHERIFF_ID#>", 5}, {"<#SELECT_SHERIFF_ID#>", 8}}},
@@ -179,6 +187,9 @@ TEST_F(MainGameSInputTest, EveryTapAndButtonSendsWhatTheStateRoleLifeAndLockAllo
          {press("VetorLayer", "btn_giveup"), tap(5)}, {{"<#SELECT_SHERIFF_ID#>", -1}}},
         {"the sheriff picks the speaking order", kVillager, ALIVE, {sheriffIs(kSelf), {"<#SHERIFF_ACTION#>"}},
          {press("PoliceSelectSayOrderLayer", "btn_right")}, {{"<#SHERIFF_L_R#>", 1}}},
+        {"the sheriff picks the other way, once", kVillager, ALIVE, {sheriffIs(kSelf), {"<#SHERIFF_ACTION#>"}},
+         {press("PoliceSelectSayOrderLayer", "btn_left"), press("PoliceSelectSayOrderLayer", "btn_right")},
+         {{"<#SHERIFF_L_R#>", 0}}},
         // ---- the exile vote
         {"an exile vote may be changed, the own seat too", kVillager, ALIVE, {kExileVote}, {tap(6), tap(kSelf)},
          {{"<#SELECT_DIE_ID#>", 6}, {"<#SELECT_DIE_ID#>", kSelf}}},
@@ -187,16 +198,23 @@ TEST_F(MainGameSInputTest, EveryTapAndButtonSendsWhatTheStateRoleLifeAndLockAllo
         {"a tie-break vote is only for its candidates", kVillager, ALIVE, {tieBreak({5, 8}), kExileVote},
          {tap(6), tap(8)}, {{"<#SELECT_DIE_ID#>", 8}}},
         {"a tie-break candidate does not vote", kVillager, ALIVE, {tieBreak({kSelf, 8}), kExileVote}, {tap(8)}, {}},
-        {"abstaining in the exile vote", kVillager, ALIVE, {kExileVote}, {press("VetorLayer", "btn_giveup")},
-         {{"<#SELECT_DIE_ID#>", -1}}},
+        {"abstaining in the exile vote ends the vote", kVillager, ALIVE, {kExileVote},
+         {press("VetorLayer", "btn_giveup"), tap(6)}, {{"<#SELECT_DIE_ID#>", -1}}},
         // ---- speeches
         {"the speaker ends the speech", kVillager, ALIVE, {kDaySpeech, speaker(kSelf)},
-         {press("ChangeSayLayer", "btn_sayEnd")}, {{"<#FINISH_SPEAK#>"}}},
+         {press("ChangeSayLayer", "btn_sayEnd"), press("ChangeSayLayer", "btn_sayEnd")}, {{"<#FINISH_SPEAK#>"}}},
+        {"a listener cannot end another's speech", kVillager, ALIVE, {kDaySpeech, speaker(8)},
+         {press("ChangeSayLayer", "btn_sayEnd")}, {}},
         {"a tap during a speech sends nothing", kWolf, ALIVE, {kDaySpeech, speaker(8)}, {tap(6)}, {}},
         {"a living wolf self-destructs", kWolf, ALIVE, {kDaySpeech, speaker(8)},
          {press("MainGameScene", "btn_juese"), press("DayWorfSkillLayer", "btn_boom")}, {{"<#BOOM#>"}}},
+        {"a dead wolf does not self-destruct", kWolf, DEAD, {kDaySpeech, speaker(8)},
+         {press("MainGameScene", "btn_juese"), press("DayWorfSkillLayer", "btn_boom")}, {}},
         {"the speaker buys time", kVillager, ALIVE, {kDaySpeech, speaker(kSelf)},
-         {press("MainGameScene", "btn_addTime")}, {{"<#CHANGE_MONEY#>", "u42", -20}}, PayData::payAddTime},
+         {press("MainGameScene", "btn_addTime"), press("MainGameScene", "btn_addTime")},
+         {{"<#CHANGE_MONEY#>", "u42", -20}}, 2 * PayData::payAddTime},
+        {"the settings and the logic button send nothing", kVillager, ALIVE, {kDaySpeech, speaker(kSelf)},
+         {press("MainGameScene", "btn_setup"), press("MainGameScene", "btn_luoji")}, {}},
         // ---- skills of the dead
         {"a dead hunter shoots once", kHunter, DEAD, {{"<#KILL_NIGHT#>", 1}, kDeadSkill}, {tap(6), tap(7)},
          {{"<#HUNTER_KILL#>", 6, 0}}},
@@ -221,11 +239,15 @@ TEST_F(MainGameSInputTest, EveryTapAndButtonSendsWhatTheStateRoleLifeAndLockAllo
         {"a dead sheriff-hunter passes the badge and gives up the shot", kHunter, DEAD,
          {sheriffIs(kSelf), {"<#KILL_NIGHT#>", 1}, kDeadSkill}, {tap(6), press("DeadSkillLayer", "btn_giveup")},
          {{"<#SHERIFF_FLY#>", 6, 2}, {"<#HUNTER_KILL#>", -1, 2}}},
+        {"a dead villager without the badge has no skill", kVillager, DEAD, {{"<#KILL_NIGHT#>", 1}, kDeadSkill},
+         {tap(6), press("DeadSkillLayer", "btn_giveup")}, {}},
         {"a living player's tap in the dead's turn sends nothing", kHunter, ALIVE,
          {{"<#KILL_NIGHT#>", 1}, kDeadSkill}, {tap(6)}, {}},
         // ---- gifts at the speaker
         {"a gift the player can pay for", kVillager, ALIVE, {kDaySpeech, speaker(8)}, {pick(1)},
          {{"<#RENG_DJ#>", 8, 1}}, egg},
+        {"a speaker may throw at herself", kVillager, ALIVE, {kDaySpeech, speaker(kSelf)},
+         {press("MainGameScene", "btn_piaoxing"), pick(5)}, {{"<#RENG_DJ#>", kSelf, 101}}, PayData::payGift_666},
         {"the wiper", kVillager, ALIVE, {kDaySpeech, speaker(8)}, {pick(9)}, {{"<#CLEAN#>", 8}},
          PayData::payGift_wiper},
         {"a gift too dear", kVillager, ALIVE, {kDaySpeech, speaker(8)}, {pick(1)}, {}, egg - 1},
@@ -249,6 +271,8 @@ TEST_F(MainGameSInputTest, AGiftIsPaidAtOnceAndTooFewDiamondsOpenTheRechargeAler
     begin(c);
     run(pick(1));
     EXPECT_EQ(UserData::money, 5);
+    // The poll writes the diamonds on every tick.
+    EXPECT_EQ(textOf(node("s_zs_sign"), "txt_zs"), KZHelpTool::conversionBigUnit(5));
     auto* alert = findOfType<GameStoreAlertLayer>();
     ASSERT_NE(alert, nullptr);
     EXPECT_FALSE(alert->isVisible());

@@ -118,6 +118,29 @@ TEST_F(MainGameSTalliesTest, AnElectionWithEveryVoterAbstainingOrNoVoterIsNoTie)
     }
 }
 
+TEST_F(MainGameSTalliesTest, WithOneCandidateOrNoneTheResultComesAtOnce) {
+    struct Case {
+        const char* what;
+        WireFields candidates;
+        WireFields sheriff;
+        bool nobody;
+    } cases[] = {
+        {"one candidate", {"<#SHERIFF_ALL#>", 1, 5}, {"<#SHERIFF_SEAT_ID#>", 5}, false},
+        {"nobody stood", {"<#SHERIFF_ALL#>", 0}, {"<#SHERIFF_SEAT_ID#>", -1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startGame();
+        enter({c.candidates, c.sheriff, {"<#SHERIFF_ELECTED#>"}});
+        EXPECT_FALSE(shown("PoliceElectedTicketsLayer"));
+        engine::Node* result = node("PoliceElectedResultLayer");
+        EXPECT_TRUE(result->isVisible());
+        EXPECT_EQ(result->findChildByName("s_nobody")->isVisible(), c.nobody);
+        EXPECT_EQ(result->findChildByName("s_head")->isVisible(), !c.nobody);
+        next();
+    }
+}
+
 TEST_F(MainGameSTalliesTest, ExileTalliesFollowTheTieRuleAndTheSheriffsSupport) {
     struct Case {
         const char* what;

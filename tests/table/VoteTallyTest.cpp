@@ -188,6 +188,26 @@ TEST(SheriffElectionTally, LevelCandidatesTieAndTheSheriffCannotBreakIt) {
     EXPECT_TRUE(VoteTally::sheriffElection(votes, sheriffUp).tie);
 }
 
+TEST(TieRule, TwoLeadingSeatsLevelAfterTheSheriffsSupportAndNothingElse) {
+    struct Case {
+        const char* what;
+        Groups groups;
+        bool support;
+        bool tie;
+    };
+    const std::vector<Case> cases = {
+        {"no groups", {}, false, false},
+        {"abstentions alone", {{A, {0, 1}}}, false, false},
+        {"one seat level with the abstentions", {{3, {0, 1}}, {A, {2, 3}}}, false, false},
+        {"two level seats", {{3, {0, 1}}, {5, {2, 3}}}, false, true},
+        {"two level seats ahead of the abstentions", {{3, {0}}, {5, {1}}, {A, {2, 3, 4}}}, false, true},
+        {"three level seats", {{1, {0}}, {2, {1}}, {3, {2}}}, false, true},
+        {"a leader over two level seats", {{1, {0, 1, 2}}, {2, {3, 4}}, {3, {5, 6}}}, false, false},
+        {"level seats the sheriff decided", {{3, {0, 1}}, {5, {2, 3}}}, true, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VoteTally::isTie(c.groups, c.support), c.tie) << c.what;
+}
+
 TEST(SheriffSupport, MovesOnlyTheTwoGroupsConcerned) {
     Groups g{{1, {0, 1}}, {2, {2, 3}}, {3, {4, 5}}, {A, {6}}};
     EXPECT_TRUE(VoteTally::applySheriffSupport(g, 5, 3));

@@ -279,8 +279,11 @@ void MainGameS::leaveTable(bool fromSettings) {
 }
 
 void MainGameS::updateIdentity(float) {
-    if (!PlayerData::isUpdateIdentity) return;
+    // The own seat and identity raise no flag of their own: a table built
+    // before they arrived (state 0 again, not entered again) shows them on
+    // its card and own seat within a second.
     refreshOwnSeatIfChanged();
+    if (!PlayerData::isUpdateIdentity) return;
     const int selfSeat = PlayerData::selfSeatId;
     for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
         int key;

@@ -189,5 +189,7 @@ TEST_F(ChatConnectionTest, ARecordCutShortIsDroppedAndTheConnectionCloses) {
     EXPECT_EQ(UserData::gameMsgTag, 0);
     // The next line reconnects.
     EXPECT_TRUE(NetContralOfChat::sendMessage(ChatScript::record("Ann", "again")));
-    EXPECT_EQ(chat.connectionCount(), 2u);
+    // The client's connect returns once the kernel accepted; the server's own
+    // count follows on its accept thread.
+    EXPECT_TRUE(chat.waitForConnections(2));
 }

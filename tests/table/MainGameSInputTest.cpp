@@ -239,6 +239,8 @@ TEST_F(MainGameSInputTest, EveryTapAndButtonSendsWhatTheStateRoleLifeAndLockAllo
         {"a dead sheriff-hunter passes the badge and gives up the shot", kHunter, DEAD,
          {sheriffIs(kSelf), {"<#KILL_NIGHT#>", 1}, kDeadSkill}, {tap(6), press("DeadSkillLayer", "btn_giveup")},
          {{"<#SHERIFF_FLY#>", 6, 2}, {"<#HUNTER_KILL#>", -1, 2}}},
+        {"a dead sheriff in another's shot passes nothing", kVillager, DEAD,
+         {sheriffIs(kSelf), {"<#KILL_NIGHT#>", 1}, kDeadSkill}, {tap(6), press("DeadSkillLayer", "btn_giveup")}, {}},
         {"a dead villager without the badge has no skill", kVillager, DEAD, {{"<#KILL_NIGHT#>", 1}, kDeadSkill},
          {tap(6), press("DeadSkillLayer", "btn_giveup")}, {}},
         {"a living player's tap in the dead's turn sends nothing", kHunter, ALIVE,

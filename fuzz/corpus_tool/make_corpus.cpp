@@ -1,0 +1,332 @@
+// Writes the seed corpora (fuzz/corpus/<target>/) and the dictionaries
+// (fuzz/<target>.dict) of the fuzz targets from the local table server's game
+// scripts, the golden wire fixtures and a few messages the scripts never send.
+// The output is deterministic: running it again over an unchanged tree
+// changes no file.
+//
+//   fuzz_make_corpus <source dir>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BearTableMessages.h"
+#include "ServerWire.h"
+#include "StandardTableMessages.h"
+#include "TableScript.h"
+
+namespace fs = std::filesystem;
+using tools::ServerWire;
+using tools::WireField;
+using tools::WireFields;
+
+namespace {
+
+// ---- The vocabularies, tag by tag (checked against the decoders below) ----
+
+const std::vector<std::string> kStandardTags = {
+    "<#OK#>", "<#GAME_OK#>", "<#NAME_OK#>", "<#R_CONNECT_OK#>", "<#R_CONNECT_NO#>", "<#MATCH_OK#>",
+    "<#MATCH_NUM#>", "<#READY_OK#>", "<#GAME_BEGIN#>", "<#CLOSE_ROOM#>", "<#RE_CON_ROOM_ID#>",
+    "<#READ_ALL_MESSAGE_2#>", "<#READ_ALL_MESSAGE#>", "<#!#>", "<#U_HEAD_LV_NAME#>", "<#SELF_IDENTITY#>",
+    "<#DAY_TIME#>", "<#CLOSE_EYES#>", "<#ACTION_1#>", "<#ACTION_2#>", "<#SHERIFF_1#>", "<#SHERIFF_2#>",
+    "<#VOTER_1#>", "<#SHERIFF_ELECTED#>", "<#CHANGE_KNOW_MESSAGE#>", "<#LAST_MESSAGE#>", "<#HUNTER_SKILL#>",
+    "<#SHERIFF_ACTION#>", "<#VOTE#>", "<#VOTE_DIE#>", "<#VOTE_LAST_MESSAGE#>", "<#OPEN_EYES#>", "<#ALL_SAY#>",
+    "<#GAME_FINISH#>", "<#WORF_TEAM#>", "<#PROP_CHECK#>", "<#WORF_KILL#>", "<#WORF_FINISH#>", "<#GUARD_ONE#>",
+    "<#WARLOCK_ALL#>", "<#KILL_NIGHT#>", "<#SHERIFF_ALL#>", "<#SHERIFF_SEAT_ID#>", "<#PK_UP#>",
+    "<#CHANGE_SAY_SHERIFF#>", "<#CHANGE_LAST_SPEAK#>", "<#ALL_SELECT_STICK#>", "<#PIAO_XING#>", "<#KILL_NOW#>",
+    "<#DIE_BY_SEAT#>", "<#BOOM_NOW#>", "<#HUNTER_SID#>", "<#CHANGE_MONEY#>", "<#ZUANSHI_BUZU#>", "<#RENG_DJ#>",
+    "<#CLEAN#>", "<#RECON_DJ#>", "<#IDENTITY_Q#>", "<#SELECT_IDENTITY#>", "<#SNATCH_IDENTITY#>",
+};
+
+const std::vector<std::string> kBearOnlyTags = {
+    "<#BEAR_IS_AOWU#>", "<#GAMESTATE_BEAR_AOWU#>", "<#GAMESTATE_WHITEWORF_KILL#>",
+    "<#WHITE_KILL_ID#>", "<#GAMESTATE_WHITEWORF_KILL_2#>", "<#FIGHT#>",
+};
+
+// Requests the client writes; a server that echoes one sends a tag the
+// client does not know.
+const std::vector<std::string> kRequestTags = {
+    "<#P_NAME#>", "<#MATCH_BEGIN#>", "<#RE_CONNECT_2#>", "<#SET_READY#>", "<#REF_MONEY#>",
+};
+
+// ---- Messages the scripts do not send ----
+
+std::vector<WireFields> players(int count) {
+    const char* names[] = {"阿青", "Bruno", "Chen", "Dora", "小雨", "Felix", "Gus", "Hana", "Ivo", "Jun", "Kai", "Lena"};
+    std::vector<WireFields> out;
+    for (int i = 0; i < count; ++i) out.push_back({names[i % 12], "nopic", 1 + i, 10 * i, i});
+    return out;
+}
+
+WireFields concat(std::initializer_list<WireFields> parts) {
+    WireFields all;
+    for (const WireFields& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+WireFields playerList(int count) {
+    WireFields fields{count};
+    for (const WireFields& record : players(count)) fields.insert(fields.end(), record.begin(), record.end());
+    return fields;
+}
+
+std::map<std::string, WireFields> standardExtras() {
+    return {
+        {"OK", {"<#OK#>"}},
+        {"NAME_OK", {"<#NAME_OK#>"}},
+        {"R_CONNECT_OK", {"<#R_CONNECT_OK#>"}},
+        {"R_CONNECT_NO", {"<#R_CONNECT_NO#>"}},
+        {"CLOSE_ROOM", {"<#CLOSE_ROOM#>"}},
+        {"RE_CON_ROOM_ID", {"<#RE_CON_ROOM_ID#>", 1001}},
+        {"READ_ALL_MESSAGE_2", {"<#READ_ALL_MESSAGE_2#>", 12, 1}},
+        {"READ_ALL_MESSAGE-wolf",
+         concat({{"<#READ_ALL_MESSAGE#>"}, playerList(12), {16, 0, 1, 3, 7}, {12, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1},
+                 {4, 1, 5, 9, 11}, {1}})},
+        {"READ_ALL_MESSAGE-villager",
+         concat({{"<#READ_ALL_MESSAGE#>"}, playerList(6), {8, 1, 0, -1, -1}, {6, 1, 1, 0, 1, 1, 1}, {0}})},
+        {"KEEP_ALIVE", {"<#!#>"}},
+        {"HUNTER_SID", {"<#HUNTER_SID#>", 6}},
+        {"ZUANSHI_BUZU", {"<#ZUANSHI_BUZU#>"}},
+        {"RENG_DJ-bad", {"<#RENG_DJ#>", 4, 2, 50, 60}},
+        {"RENG_DJ-good", {"<#RENG_DJ#>", 4, 103, 0, 0}},
+        {"RECON_DJ", {"<#RECON_DJ#>", 2, 3, 3, 1, 10, 20, 101, 0, 0, 101, 0, 0, 5, 1, 200, 0, 0}},
+        {"IDENTITY_Q", {"<#IDENTITY_Q#>"}},
+        {"SELECT_IDENTITY", {"<#SELECT_IDENTITY#>", 2, 1}},
+        {"SNATCH_IDENTITY", {"<#SNATCH_IDENTITY#>", 1, 0, 1}},
+        {"KILL_NIGHT", {"<#KILL_NIGHT#>", 1}},
+        {"unknown-tag", {"<#NOT_A_TAG#>", "<#OK#>"}},
+    };
+}
+
+std::map<std::string, WireFields> bearExtras() {
+    return {
+        {"READ_ALL_MESSAGE-king",
+         concat({{"<#READ_ALL_MESSAGE#>", 3}, playerList(12), {16, 3, 5, 1, 0, -1},
+                 {12, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {3, 3, 8, 10}, {0}})},
+        {"READ_ALL_MESSAGE-bear",
+         concat({{"<#READ_ALL_MESSAGE#>", -1}, playerList(6), {2, 2, -1, 0, 3, 4}, {6, 1, 1, 1, 1, 0, 1}, {1}})},
+        {"SELF_IDENTITY-king", {"<#SELF_IDENTITY#>", 4, 0, 4}},
+        {"SELF_IDENTITY-knight", {"<#SELF_IDENTITY#>", 7, 5, -1}},
+        {"ACTION_2", {"<#ACTION_2#>"}},
+        {"WORF_TEAM", {"<#WORF_TEAM#>", 3, 3, 8, 10}},
+        {"PROP_CHECK", {"<#PROP_CHECK#>", 3, 0}},
+        {"HUNTER_SKILL", {"<#KILL_NIGHT#>", 1, "<#HUNTER_SKILL#>"}},
+        {"BEAR_IS_AOWU", {"<#BEAR_IS_AOWU#>", 1}},
+        {"GAMESTATE_BEAR_AOWU", {"<#GAMESTATE_BEAR_AOWU#>"}},
+        {"GAMESTATE_WHITEWORF_KILL", {"<#GAMESTATE_WHITEWORF_KILL#>"}},
+        {"WHITE_KILL_ID", {"<#WHITE_KILL_ID#>", 4}},
+        {"GAMESTATE_WHITEWORF_KILL_2", {"<#GAMESTATE_WHITEWORF_KILL_2#>"}},
+        {"FIGHT", {"<#FIGHT#>", 5, 8, 0}},
+    };
+}
+
+// ---- The game scripts as streams of server bytes ----
+
+struct ScriptStreams {
+    std::string whole;                           // every send step in order
+    std::map<std::string, std::string> byTag;    // first message of each tag
+};
+
+// Plays the script's send steps for the seat holding `identity`: every send,
+// whatever its condition (more tags in one seed), names resolved as the
+// local server resolves them, an expect binding its default.
+ScriptStreams streamOf(const tools::TableScript& script, int identity) {
+    std::map<std::string, int> names;
+    const int self = std::max(0, script.seatOf(identity));
+    names["self"] = self;
+    names["selfIdentity"] = script.identities.empty() ? 0 : script.identities[size_t(self)];
+    names["room"] = script.room;
+    ScriptStreams out;
+    for (const tools::ScriptStep& step : script.steps) {
+        if (step.kind == tools::ScriptStep::Kind::Expect && !step.bindAs.empty()) {
+            names[step.bindAs] = step.defaultValue;
+        }
+        if (step.kind != tools::ScriptStep::Kind::Send) continue;
+        WireFields fields{step.tag};
+        for (const std::string& token : step.fields) {
+            if (token.front() == '"') {
+                fields.emplace_back(token.substr(1, token.size() - 2));
+            } else if (token.front() != '$') {
+                fields.emplace_back(std::atoi(token.c_str()));
+            } else if (token.rfind("$identityOf:", 0) == 0) {
+                const int seat = names[token.substr(12)];
+                fields.emplace_back(seat >= 0 && seat < int(script.identities.size()) ? script.identities[size_t(seat)]
+                                                                                      : -1);
+            } else {
+                fields.emplace_back(names[token.substr(1)]);
+            }
+        }
+        const std::string bytes = ServerWire::encode(fields);
+        out.whole += bytes;
+        out.byTag.emplace(step.tag, bytes);
+    }
+    return out;
+}
+
+// ---- The golden fixtures ----
+
+std::vector<std::pair<std::string, std::string>> goldenCases(const fs::path& file) {
+    std::vector<std::pair<std::string, std::string>> cases;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t colon = line.rfind(": ");
+        if (colon == std::string::npos) continue;
+        std::istringstream hex(line.substr(colon + 2));
+        std::string bytes, byte;
+        while (hex >> byte) bytes += char(std::strtol(byte.c_str(), nullptr, 16));
+        cases.emplace_back(line.substr(0, colon), bytes);
+    }
+    return cases;
+}
+
+// ---- Output ----
+
+std::string fileName(const std::string& text) {
+    std::string name;
+    for (char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (plain) {
+            name += c;
+        } else if (!name.empty() && name.back() != '_' && name.back() != '-') {
+            name += '_';
+        }
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+}
+
+class Corpus {
+public:
+    explicit Corpus(fs::path dir) : _dir(std::move(dir)) {
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void add(const std::string& name, const std::string& bytes) {
+        const std::string file = fileName(name);
+        if (!_names.insert(file).second) {
+            std::fprintf(stderr, "seed %s written twice\n", file.c_str());
+            std::exit(1);
+        }
+        writeFile(_dir / file, bytes);
+    }
+
+private:
+    fs::path _dir;
+    std::set<std::string> _names;
+};
+
+// libFuzzer's dictionary: each tag as the client reads it (its length, then
+// its bytes) and bare.
+void writeDictionary(const fs::path& path, const std::string& title, const std::vector<std::string>& tags) {
+    std::string text = "# " + title + "\n# Generated by fuzz_make_corpus: each tag with its length prefix, and bare.\n";
+    auto quoted = [](const std::string& bytes) {
+        std::string out = "\"";
+        for (unsigned char c : bytes) {
+            if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+                out += char(c);
+            } else {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02x", c);
+                out += hex;
+            }
+        }
+        return out + "\"";
+    };
+    for (const std::string& tag : tags) {
+        const std::string name = fileName(tag);
+        text += "tag_" + name + "=" + quoted(ServerWire::text(tag)) + "\n";
+        text += "bare_" + name + "=" + quoted(tag) + "\n";
+    }
+    // Counts and seats that matter: nobody, the table's edges, a list bound.
+    text += "int_minus1=" + quoted(ServerWire::int32(-1)) + "\n";
+    text += "int_12=" + quoted(ServerWire::int32(12)) + "\n";
+    text += "int_4096=" + quoted(ServerWire::int32(4096)) + "\n";
+    text += "int_4097=" + quoted(ServerWire::int32(4097)) + "\n";
+    text += "int_max=" + quoted(ServerWire::int32(0x7fffffff)) + "\n";
+    writeFile(path, text);
+}
+
+void checkVocabulary(const TableMessageDecoder& decoder, const std::vector<std::string>& tags, const char* what) {
+    for (const std::string& tag : tags) {
+        if (!decoder.knows(tag)) {
+            std::fprintf(stderr, "%s: the decoder does not know %s\n", what, tag.c_str());
+            std::exit(1);
+        }
+    }
+    if (decoder.size() != tags.size()) {
+        std::fprintf(stderr, "%s: the decoder knows %zu tags, the list holds %zu: update the list\n", what,
+                     decoder.size(), tags.size());
+        std::exit(1);
+    }
+}
+
+void tableCorpus(const fs::path& source, const std::string& target, const std::map<std::string, WireFields>& extras,
+                 const std::vector<std::pair<std::string, std::string>>& golden) {
+    Corpus corpus(source / "fuzz" / "corpus" / target);
+    for (const fs::path& file : {source / "tools" / "scripts" / "standard12.game"}) {
+        tools::TableScript script;
+        std::string error;
+        if (!tools::TableScript::load(file.string(), script, error)) {
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+            std::exit(1);
+        }
+        const std::string game = file.stem().string();
+        // The whole game as the wolf, the prophet and the witch see it.
+        for (const auto& [identity, role] : std::map<int, std::string>{{0, "wolf"}, {3, "prophet"}, {4, "witch"}}) {
+            const ScriptStreams streams = streamOf(script, identity);
+            corpus.add("game-" + game + "-" + role, streams.whole);
+            if (identity == 0) {
+                for (const auto& [tag, bytes] : streams.byTag) corpus.add("script-" + tag, bytes);
+            }
+        }
+    }
+    for (const auto& [name, fields] : extras) corpus.add("message-" + name, ServerWire::encode(fields));
+    int index = 0;
+    for (const auto& [name, bytes] : golden) corpus.add("golden-" + std::to_string(++index) + "-" + name, bytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <source dir>\n", argv[0]);
+        return 2;
+    }
+    const fs::path source = argv[1];
+    const auto golden = goldenCases(source / "tests" / "support" / "fixtures" / "wire" / "golden.txt");
+
+    std::vector<std::string> bearTags = kStandardTags;
+    bearTags.insert(bearTags.end(), kBearOnlyTags.begin(), kBearOnlyTags.end());
+    checkVocabulary(StandardTableMessages::vocabulary("corpus"), kStandardTags, "standard table");
+    checkVocabulary(BearTableMessages::vocabulary("corpus"), bearTags, "Bear table");
+
+    std::vector<std::string> standardDict = kStandardTags;
+    standardDict.insert(standardDict.end(), kRequestTags.begin(), kRequestTags.end());
+    std::vector<std::string> bearDict = bearTags;
+    bearDict.insert(bearDict.end(), kRequestTags.begin(), kRequestTags.end());
+
+    tableCorpus(source, "table_standard", standardExtras(), golden);
+    writeDictionary(source / "fuzz" / "table_standard.dict", "Tags of the standard table messages", standardDict);
+
+    std::map<std::string, WireFields> bear = standardExtras();
+    for (auto& [name, fields] : bearExtras()) bear["bear-" + name] = fields;
+    tableCorpus(source, "table_bear", bear, golden);
+    writeDictionary(source / "fuzz" / "table_bear.dict", "Tags of the Bear table messages", bearDict);
+    return 0;
+}

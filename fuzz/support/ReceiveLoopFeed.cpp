@@ -1,0 +1,117 @@
+#include "support/ReceiveLoopFeed.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "MemoryByteSource.h"
+#include "WireReader.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
+#include "engine/Scheduler.h"
+#include "support/FuzzCheck.h"
+
+namespace fuzzing {
+
+namespace {
+
+constexpr float kFrame = 1.f / 30;
+long g_baselineObjects = -1;
+
+std::string shortened(const std::string& text) {
+    return text.size() > 64 ? text.substr(0, 64) + "..." : text;
+}
+
+}  // namespace
+
+void initEngine() {
+    engine::LogSink::setEcho(false);
+    char pattern[] = "/tmp/ww-fuzz-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (dir) engine::FileUtils::getInstance()->setWritablePath(std::string(dir) + "/");
+}
+
+void resetAll(StateModel& state) {
+    auto* director = engine::Director::getInstance();
+    director->resetForTests();
+    engine::NotificationCenter::getInstance()->removeEverything();
+    engine::LogSink::clear();
+    state.reset();
+    director->mainLoop(kFrame);  // drops what the reset released into the pool
+}
+
+FeedResult feed(const MessageDecoder& decoder, const SessionInfo& session, StateModel& state, const std::string& bytes,
+                size_t segment) {
+    auto* director = engine::Director::getInstance();
+    auto* scheduler = director->getScheduler();
+    MemoryByteSource source(bytes, segment);
+    WireReader reader(source);
+    FeedResult result;
+    for (;;) {
+        const uint64_t before = reader.consumed();
+        const std::string stateBefore = state.snapshot();
+        DecodedMessage message;
+        const bool whole = decoder.decode(reader, session, message);
+
+        // The receive thread's part: it reads and builds, it stores nothing.
+        FUZZ_CHECK(state.snapshot() == stateBefore, "decoding \"" + shortened(message.tag) + "\" wrote to the state");
+        FUZZ_CHECK(scheduler->pendingMainThreadFunctions() == 0,
+                   "decoding \"" + shortened(message.tag) + "\" queued main-thread work");
+        if (!whole) {
+            FUZZ_CHECK(!reader.ok(), "decode of \"" + shortened(message.tag) + "\" failed with a sound reader");
+            result.trace += "end:";
+            result.trace += WireReader::describe(reader.error());
+            result.trace += '\n';
+            break;
+        }
+        FUZZ_CHECK(reader.ok(), "decode of \"" + shortened(message.tag) + "\" succeeded with a failed reader");
+        FUZZ_CHECK(reader.consumed() > before, "a message that took no bytes");
+        if (!message.known) {
+            FUZZ_CHECK(!message.apply && message.reply.empty() && !message.endsConnection,
+                       "unknown tag \"" + shortened(message.tag) + "\" carries work");
+        }
+
+        ++result.messages;
+        result.trace += message.tag;
+        result.trace += message.known ? "|" : "?|";
+        result.trace += message.reply;
+        result.trace += '\n';
+
+        if (message.apply) {
+            scheduler->performFunctionInMainThread(std::move(message.apply));
+            message.apply = nullptr;
+        }
+        director->mainLoop(kFrame);
+        FUZZ_CHECK(scheduler->pendingMainThreadFunctions() == 0, "a frame left main-thread work queued");
+        state.checkAfter(message, result.trace);
+        if (message.endsConnection) {
+            result.trace += "end:closed by message\n";
+            break;
+        }
+    }
+    result.trace += state.snapshot();
+    return result;
+}
+
+void feedWholeAndSegmented(const MessageDecoder& decoder, const SessionInfo& session, StateModel& state,
+                           const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    resetAll(state);
+    if (g_baselineObjects < 0) g_baselineObjects = engine::Ref::liveObjects();
+    const FeedResult whole = feed(decoder, session, state, bytes, 0);
+
+    resetAll(state);
+    FUZZ_CHECK(engine::Ref::liveObjects() == g_baselineObjects, "records outlived the reset");
+    // Segments of 1 to 13 bytes cut ints and strings at every offset.
+    const FeedResult cut = feed(decoder, session, state, bytes, 1 + size % 13);
+    FUZZ_CHECK(cut.messages == whole.messages, "segmented stream decoded into another number of messages");
+    FUZZ_CHECK(cut.trace == whole.trace, "segmented stream ended in another state");
+
+    resetAll(state);
+    FUZZ_CHECK(engine::Ref::liveObjects() == g_baselineObjects, "records outlived the reset");
+}
+
+}  // namespace fuzzing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <utility>
 
 #include "EmailInfoModel.h"
@@ -364,7 +365,7 @@ void mailList(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         mails.push_back(std::move(m));
     }
     out.apply = [mails = std::move(mails)] {
-        UserData::unreadEmailCount = 0;
+        std::set<int> named;  // a list that names a mail twice counts it once, as it stands last
         for (const MailEntry& m : mails) {
             EmailInfoModel* mail = EmailInfoModel::create();
             if (!mail) continue;
@@ -377,7 +378,12 @@ void mailList(WireReader& in, const SessionInfo&, DecodedMessage& out) {
             mail->setItemCount(m.itemCount);
             mail->setState(m.state);
             UserData::gameEmailMap.insert(mail->getEmailId(), mail);
-            if (m.state == 0) ++UserData::unreadEmailCount;
+            named.insert(m.id);
+        }
+        UserData::unreadEmailCount = 0;
+        for (int id : named) {
+            const auto stored = UserData::gameEmailMap.find(id);
+            if (stored != UserData::gameEmailMap.end() && stored->second->getState() == 0) ++UserData::unreadEmailCount;
         }
         UserData::isUpdateEmail = true;
         post("NND_RefreshUserGameEmail");

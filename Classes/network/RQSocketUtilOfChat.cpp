@@ -54,11 +54,16 @@ bool RQSocketUtilOfChat::connectServer(const std::string& host, uint16_t port) {
     }
     Connection::Setup setup;
     setup.name = "RQSocketUtilOfChat";
-    setup.decoder = std::make_shared<const ChatDecoder>();
+    setup.decoder = decoder();
     setup.owner = &c;
     setup.endLog = "线程关闭啦";
     c.current = std::make_shared<Connection>(std::move(setup));
     return c.current->connectNow(host, port, SessionInfo{}) && c.current->isOpen();
+}
+
+std::shared_ptr<const MessageDecoder> RQSocketUtilOfChat::decoder() {
+    static const std::shared_ptr<const MessageDecoder> instance = std::make_shared<const ChatDecoder>();
+    return instance;
 }
 
 bool RQSocketUtilOfChat::isConnected() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Connection.h"
+#include "MessageDecoder.h"
 
 // Socket client of the chat server (reached through NetContralOfChat).
 // Static operations only. The chat connection carries no tags: every message,
@@ -30,4 +32,7 @@ public:
     static void addReceivedMessage(const std::string& json);
 
     static constexpr size_t kMaxKeptMessages = 50;
+
+    // The decoder of the chat connection's messages (also fed by the fuzz target).
+    static std::shared_ptr<const MessageDecoder> decoder();
 };

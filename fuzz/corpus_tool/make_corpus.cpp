@@ -5,6 +5,7 @@
 // changes no file.
 //
 //   fuzz_make_corpus <source dir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "BearTableMessages.h"
+#include "LobbyMessages.h"
 #include "ServerWire.h"
 #include "StandardTableMessages.h"
 #include "TableScript.h"
@@ -46,6 +48,22 @@ const std::vector<std::string> kStandardTags = {
 const std::vector<std::string> kBearOnlyTags = {
     "<#BEAR_IS_AOWU#>", "<#GAMESTATE_BEAR_AOWU#>", "<#GAMESTATE_WHITEWORF_KILL#>",
     "<#WHITE_KILL_ID#>", "<#GAMESTATE_WHITEWORF_KILL_2#>", "<#FIGHT#>",
+};
+
+// The lobby knows the standard tags but the gift and snatching ones, and these.
+const std::vector<std::string> kLobbyNotTableTags = {"<#RENG_DJ#>", "<#CLEAN#>", "<#RECON_DJ#>", "<#ZUANSHI_BUZU#>",
+                                                     "<#IDENTITY_Q#>", "<#SELECT_IDENTITY#>", "<#SNATCH_IDENTITY#>"};
+const std::vector<std::string> kLobbyOnlyTags = {
+    "<#CLOSE_ROOM1#>", "<#LOGIN_RES#>", "<#NEW_USER#>", "<#REGIN_OK#>", "<#REGIN_FALSE#>", "<#GONGGAO#>",
+    "<#READ_MESSAGE#>", "<#REWARD#>", "<#REF_MONEY#>", "<#EXPBALL_NUM#>", "<#BUY_EXPBALL_OK#>",
+    "<#BUY_EXPBALL_FALSE#>", "<#USE_BALL_OK#>", "<#USE_BALL_FALSE#>", "<#GET_EXP#>", "<#GET_SHARE_DAY#>",
+    "<#SHARE_SUCCESS#>", "<#GET_PJ#>", "<#GET_TOLVABI#>", "<#TIXIAN_CHA#>", "<#GET_ALL_MAIL#>", "<#READ_MAIL_OK#>",
+    "<#READ_MAIL_FAILD#>", "<#SEND_MAIL_OK#>", "<#SEND_MAIL_FAILD#>", "<#RECEIVE_MAIL#>", "<#IAP_BUY_OK#>",
+    "<#IAP_BUY_ERR#>", "<#WECHAT_PAY#>", "<#WECHAT_PAY_ERROR#>", "<#WECHAT_CONFIRM_OK#>", "<#WECHAT_CONFIRM_FAILD#>",
+    "<#ALI_PAI#>", "<#ALI_CONFIRM_OK#>", "<#ADD_FRIEND#>", "<#AGREE_FRIEND#>", "<#IS_ONLINE#>", "<#TEAM_FRIEND#>",
+    "<#ALL_FRIEND#>", "<#FRIEND_TYPE#>", "<#PAIHANG#>", "<#F_PAIHANG#>", "<#CHENGJIU#>", "<#INVIT_INFO#>",
+    "<#GOTO_TEAM#>", "<#ROOM_INFO#>", "<#REF_TEAM#>", "<#TEAM_MATCH_START#>", "<#CANCEL_TEAM_MATCH#>",
+    "<#OUT_TEAM#>",
 };
 
 // Requests the client writes; a server that echoes one sends a tag the
@@ -123,6 +141,125 @@ std::map<std::string, WireFields> bearExtras() {
         {"GAMESTATE_WHITEWORF_KILL_2", {"<#GAMESTATE_WHITEWORF_KILL_2#>"}},
         {"FIGHT", {"<#FIGHT#>", 5, 8, 0}},
     };
+}
+
+WireFields player(const std::string& id, const std::string& name, int level) {
+    return {id, name, "nopic", level};
+}
+
+WireFields playerRows(std::initializer_list<WireFields> rows) {
+    WireFields fields{int(rows.size())};
+    for (const WireFields& row : rows) fields.insert(fields.end(), row.begin(), row.end());
+    return fields;
+}
+
+WireFields accountData() {
+    WireFields fields{"<#READ_MESSAGE#>", "p1", "p2", "p3", "p4", "p5", "p6", "u7", "小明", 5, 340, 1200,
+                      "http://heads.example/u7.png", 88, "未绑定"};
+    for (int counter : {40, 21, 8, 5, 12, 6, 4, 2, 6, 3, 5, 3, 5, 2}) fields.emplace_back(counter);
+    return concat({fields, playerRows({player("f1", "Ann", 3), player("f2", "Bo&b", 9)}),
+                   {2}, player("r1", "Cid", 2), {1}, player("r2", "Dee", 4), {0}});
+}
+
+WireFields teamRoom() {
+    WireFields fields{"<#ROOM_INFO#>"};
+    for (int slot = 0; slot < 12; ++slot) {
+        const WireFields p = slot < 3 ? player("t" + std::to_string(slot), "队员", slot + 1) : player("no", "", 0);
+        fields.insert(fields.end(), p.begin(), p.end());
+    }
+    fields.emplace_back(0);
+    return fields;
+}
+
+std::map<std::string, WireFields> lobbyExtras() {
+    return {
+        {"LOGIN_RES-ok", {"<#LOGIN_RES#>", 1, "u7", 1}},
+        {"LOGIN_RES-refused", {"<#LOGIN_RES#>", 0}},
+        {"NEW_USER", {"<#NEW_USER#>"}},
+        {"REGIN_OK", {"<#REGIN_OK#>"}},
+        {"REGIN_FALSE", {"<#REGIN_FALSE#>"}},
+        {"GONGGAO", {"<#GONGGAO#>", 1, "http://notice.example/n.png"}},
+        {"READ_MESSAGE", accountData()},
+        {"REWARD", {"<#REWARD#>", 20}},
+        {"REF_MONEY", {"<#REF_MONEY#>", 88}},
+        {"EXPBALL_NUM", {"<#EXPBALL_NUM#>", 3}},
+        {"BUY_EXPBALL_OK", {"<#BUY_EXPBALL_OK#>"}},
+        {"BUY_EXPBALL_FALSE", {"<#BUY_EXPBALL_FALSE#>"}},
+        {"USE_BALL_OK", {"<#USE_BALL_OK#>"}},
+        {"USE_BALL_FALSE", {"<#USE_BALL_FALSE#>"}},
+        {"GET_EXP", {"<#GET_EXP#>", 340, 6}},
+        {"GET_SHARE_DAY", {"<#GET_SHARE_DAY#>", 3, 1}},
+        {"SHARE_SUCCESS", {"<#SHARE_SUCCESS#>", 5}},
+        {"GET_PJ", {"<#GET_PJ#>", 5, 2, 24}},
+        {"GET_TOLVABI", {"<#GET_TOLVABI#>", "ali@example", 120}},
+        {"TIXIAN_CHA", {"<#TIXIAN_CHA#>", 2, 1, "2017-03-01", 50, 0, 2, "2017-03-09", 20, 1}},
+        {"GET_ALL_MAIL",
+         {"<#GET_ALL_MAIL#>", 3, 7, "f1", "Ann", "nopic", 3, 1, 2, 0, 8, "f2", "Bob", "nopic", 9, 2, 1, 1, 7, "f1", "Ann",
+          "nopic", 3, 1, 2, 0}},
+        {"READ_MAIL_OK", {"<#READ_MAIL_OK#>", 7}},
+        {"READ_MAIL_FAILD", {"<#READ_MAIL_FAILD#>"}},
+        {"SEND_MAIL_OK", {"<#SEND_MAIL_OK#>"}},
+        {"SEND_MAIL_FAILD", {"<#SEND_MAIL_FAILD#>"}},
+        {"RECEIVE_MAIL", {"<#RECEIVE_MAIL#>"}},
+        {"IAP_BUY_OK", {"<#IAP_BUY_OK#>", 60}},
+        {"IAP_BUY_ERR", {"<#IAP_BUY_ERR#>"}},
+        {"WECHAT_PAY", {"<#WECHAT_PAY#>", "app", "partner", "prepay", "Sign=WXPay", "nonce", "1490000000"}},
+        {"WECHAT_PAY_ERROR", {"<#WECHAT_PAY_ERROR#>"}},
+        {"WECHAT_CONFIRM_OK", {"<#WECHAT_CONFIRM_OK#>"}},
+        {"WECHAT_CONFIRM_FAILD", {"<#WECHAT_CONFIRM_FAILD#>"}},
+        {"ALI_PAI", {"<#ALI_PAI#>", "order=1&sign=2"}},
+        {"ALI_CONFIRM_OK", {"<#ALI_CONFIRM_OK#>"}},
+        {"ADD_FRIEND", concat({{"<#ADD_FRIEND#>"}, player("f3", "Eve", 7)})},
+        {"AGREE_FRIEND", concat({{"<#AGREE_FRIEND#>"}, player("f3", "Eve", 7), {1}})},
+        {"IS_ONLINE", {"<#IS_ONLINE#>", 2, "f1", 1, "f2", 3}},
+        {"TEAM_FRIEND", concat({{"<#TEAM_FRIEND#>"}, playerRows({player("f1", "Ann", 3), player("f4", "Fay", 1)})})},
+        {"ALL_FRIEND", {"<#ALL_FRIEND#>"}},
+        {"FRIEND_TYPE", {"<#FRIEND_TYPE#>"}},
+        {"PAIHANG", concat({{"<#PAIHANG#>"}, playerRows({player("a", "A", 30), player("b", "B", 29), player("c", "C", 8)})})},
+        {"F_PAIHANG", {"<#F_PAIHANG#>", 2, "f1", "nopic", "f2", "cph_head_3.png"}},
+        {"CHENGJIU", {"<#CHENGJIU#>", 3, 0, 5, 1, 2, 3, 9}},
+        {"INVIT_INFO", concat({{"<#INVIT_INFO#>", 10}, player("t0", "Gus&Co", 12)})},
+        {"GOTO_TEAM", {"<#GOTO_TEAM#>"}},
+        {"ROOM_INFO", teamRoom()},
+        {"REF_TEAM", {"<#REF_TEAM#>"}},
+        {"TEAM_MATCH_START", concat({teamRoom(), {"<#TEAM_MATCH_START#>"}})},
+        {"CANCEL_TEAM_MATCH", {"<#CANCEL_TEAM_MATCH#>"}},
+        {"OUT_TEAM", {"<#OUT_TEAM#>"}},
+        {"CLOSE_ROOM1", {"<#CLOSE_ROOM1#>", "<#OK#>"}},
+        {"PROP_CHECK", {"<#PROP_CHECK#>", 3, 0}},
+        {"GAME_OK", {"<#GAME_OK#>"}},
+        {"login-session",
+         concat({{"<#LOGIN_RES#>", 1, "u7", 1}, accountData(), {"<#REF_MONEY#>", 90, "<#GET_PJ#>", 3, 1, 3},
+                 {"<#GET_ALL_MAIL#>", 1, 9, "f2", "Bob", "nopic", 9, 1, 1, 0, "<#READ_MAIL_OK#>", 9},
+                 {"<#ADD_FRIEND#>"}, player("f5", "Gil", 2), {"<#AGREE_FRIEND#>"}, player("f5", "Gil", 2), {0},
+                 {"<#IS_ONLINE#>", 1, "f5", 1}, teamRoom(), {"<#OUT_TEAM#>", "<#CLOSE_ROOM#>"}})},
+    };
+}
+
+// ---- The chat records ----
+
+std::string chatRecord(const std::string& name, const std::string& text) {
+    return "{\"cmd\":\"msg\",\"u_info\":{\"u_name\":\"" + name + "\",\"u_message\":\"" + text + "\"}}";
+}
+
+std::map<std::string, std::string> chatSeeds() {
+    std::map<std::string, std::string> seeds = {
+        {"record", ServerWire::text(chatRecord("Ann", "hi"))},
+        {"record-escapes", ServerWire::text(chatRecord("say \\\"hi\\\"", "two\\nlines\\u0001 back\\\\slash"))},
+        {"record-chinese", ServerWire::text(chatRecord("狼人", "天黑请闭眼 🌙"))},
+        {"record-empty", ServerWire::text(chatRecord("", ""))},
+        {"not-json", ServerWire::text("not json")},
+        {"array", ServerWire::text("[1,2]")},
+        {"no-cmd", ServerWire::text("{\"u_info\":{\"u_name\":\"a\",\"u_message\":\"b\"}}")},
+        {"cmd-number", ServerWire::text("{\"cmd\":5,\"u_info\":{\"u_name\":\"a\",\"u_message\":\"b\"}}")},
+        {"info-text", ServerWire::text("{\"cmd\":\"msg\",\"u_info\":\"a: b\"}")},
+        {"unclosed", ServerWire::text("{\"cmd\":\"msg\",\"u_info\":{\"u_name\":\"a\",\"u_message\":\"b\"}")},
+    };
+    // More records than the chat keeps.
+    std::string many;
+    for (int i = 0; i < 55; ++i) many += ServerWire::text(chatRecord("p" + std::to_string(i), "m"));
+    seeds["records-55"] = many;
+    return seeds;
 }
 
 // ---- The game scripts as streams of server bytes ----
@@ -262,6 +399,24 @@ void writeDictionary(const fs::path& path, const std::string& title, const std::
     writeFile(path, text);
 }
 
+// The chat carries one length-prefixed JSON text per message.
+void writeChatDictionary(const fs::path& path) {
+    std::string text = "# JSON of the chat records\n# Generated by fuzz_make_corpus.\n";
+    const std::vector<std::pair<std::string, std::string>> words = {
+        {"key_cmd", "\\\"cmd\\\""},         {"value_msg", "\\\"msg\\\""},
+        {"key_info", "\\\"u_info\\\""},     {"key_name", "\\\"u_name\\\""},
+        {"key_message", "\\\"u_message\\\""}, {"open", "{"},
+        {"close", "}"},                      {"colon", ":"},
+        {"comma", ","},                      {"open_array", "["},
+        {"close_array", "]"},                {"escape_unicode", "\\\\u0000"},
+        {"surrogate", "\\\\ud83c\\\\udf19"}, {"escape_quote", "\\\\\\\""},
+        {"true", "true"},                    {"null", "null"},
+        {"number", "-1.5e308"},
+    };
+    for (const auto& [name, value] : words) text += name + "=\"" + value + "\"\n";
+    writeFile(path, text);
+}
+
 void checkVocabulary(const TableMessageDecoder& decoder, const std::vector<std::string>& tags, const char* what) {
     for (const std::string& tag : tags) {
         if (!decoder.knows(tag)) {
@@ -277,7 +432,7 @@ void checkVocabulary(const TableMessageDecoder& decoder, const std::vector<std::
 }
 
 void tableCorpus(const fs::path& source, const std::string& target, const std::map<std::string, WireFields>& extras,
-                 const std::vector<std::pair<std::string, std::string>>& golden) {
+                 const std::vector<std::pair<std::string, std::string>>& golden, bool wholeGames = true) {
     Corpus corpus(source / "fuzz" / "corpus" / target);
     for (const fs::path& file : {source / "tools" / "scripts" / "standard12.game"}) {
         tools::TableScript script;
@@ -290,7 +445,7 @@ void tableCorpus(const fs::path& source, const std::string& target, const std::m
         // The whole game as the wolf, the prophet and the witch see it.
         for (const auto& [identity, role] : std::map<int, std::string>{{0, "wolf"}, {3, "prophet"}, {4, "witch"}}) {
             const ScriptStreams streams = streamOf(script, identity);
-            corpus.add("game-" + game + "-" + role, streams.whole);
+            if (wholeGames) corpus.add("game-" + game + "-" + role, streams.whole);
             if (identity == 0) {
                 for (const auto& [tag, bytes] : streams.byTag) corpus.add("script-" + tag, bytes);
             }
@@ -328,5 +483,25 @@ int main(int argc, char** argv) {
     for (auto& [name, fields] : bearExtras()) bear["bear-" + name] = fields;
     tableCorpus(source, "table_bear", bear, golden);
     writeDictionary(source / "fuzz" / "table_bear.dict", "Tags of the Bear table messages", bearDict);
+
+    std::vector<std::string> lobbyTags;
+    for (const std::string& tag : kStandardTags) {
+        if (std::find(kLobbyNotTableTags.begin(), kLobbyNotTableTags.end(), tag) == kLobbyNotTableTags.end()) {
+            lobbyTags.push_back(tag);
+        }
+    }
+    lobbyTags.insert(lobbyTags.end(), kLobbyOnlyTags.begin(), kLobbyOnlyTags.end());
+    checkVocabulary(LobbyMessages::vocabulary("corpus"), lobbyTags, "lobby");
+    std::vector<std::string> lobbyDict = lobbyTags;
+    lobbyDict.insert(lobbyDict.end(), kRequestTags.begin(), kRequestTags.end());
+    // The table's messages reach the lobby one by one, not as whole games.
+    tableCorpus(source, "lobby", lobbyExtras(), golden, false);
+    writeDictionary(source / "fuzz" / "lobby.dict", "Tags of the login and lobby messages", lobbyDict);
+
+    Corpus chat(source / "fuzz" / "corpus" / "chat");
+    for (const auto& [name, bytes] : chatSeeds()) chat.add("chat-" + name, bytes);
+    int index = 0;
+    for (const auto& [name, bytes] : golden) chat.add("golden-" + std::to_string(++index) + "-" + name, bytes);
+    writeChatDictionary(source / "fuzz" / "chat.dict");
     return 0;
 }

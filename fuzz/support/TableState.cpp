@@ -65,11 +65,8 @@ void checkSeatField(const char* field, int value) {
     FUZZ_CHECK(value == -1 || P::isSeat(value), std::string(field) + " = " + std::to_string(value));
 }
 
-// A dummy observer of the notifications the table messages post.
+// The target of the observers the state model adds.
 class Observer : public engine::Ref {};
-
-const char* const kObserved[] = {StandardTableMessages::kProphetCheckNotification,
-                                 StandardTableMessages::kNotEnoughDiamondsNotification};
 
 }  // namespace
 
@@ -90,14 +87,31 @@ void TableState::reset() {
     _lobbyRequests.clear();
     _notifications.clear();
     static Observer* const observer = new Observer();
-    for (const char* name : kObserved) {
+    for (const std::string& name : observed()) {
         engine::NotificationCenter::getInstance()->addObserver(
             observer,
             [this, name](engine::Ref* object) {
                 auto* text = dynamic_cast<engine::String*>(object);
-                _notifications.push_back(std::string(name) + (text ? ":" + text->getString() : std::string()));
+                _notifications.emplace_back(name, text ? text->getString() : std::string(object ? "(object)" : ""));
             },
             name);
+    }
+}
+
+std::vector<std::string> TableState::observed() const {
+    return {StandardTableMessages::kProphetCheckNotification, StandardTableMessages::kNotEnoughDiamondsNotification};
+}
+
+void TableState::checkLobbyRequest(const std::string& request) {
+    static const std::string refresh = WireMessage("<#REF_MONEY#>").bytes();
+    FUZZ_CHECK(request == refresh, "a table message sent the lobby request " + request);
+}
+
+void TableState::checkNotification(const std::string& name, const std::string& text) {
+    if (name == StandardTableMessages::kProphetCheckNotification) {
+        // The identity number as the server sent it.
+        FUZZ_CHECK(!text.empty() && text.find_first_not_of("-0123456789") == std::string::npos,
+                   name + " carried \"" + text + "\"");
     }
 }
 
@@ -215,13 +229,15 @@ void TableState::checkAfter(const DecodedMessage&, std::string& trace) {
         FUZZ_CHECK(sheriff == -1 || P::isSeat(sheriff), "day " + std::to_string(day) + " sheriff " + std::to_string(sheriff));
     }
 
-    static const std::string refresh = WireMessage("<#REF_MONEY#>").bytes();
     for (const std::string& request : _lobbyRequests) {
-        FUZZ_CHECK(request == refresh, "a table message sent the lobby request " + request);
-        trace += "lobby:<#REF_MONEY#>\n";
+        checkLobbyRequest(request);
+        trace += "lobby:" + request + "\n";
     }
     _lobbyRequests.clear();
-    for (const std::string& notification : _notifications) trace += "posted:" + notification + "\n";
+    for (const auto& [name, text] : _notifications) {
+        checkNotification(name, text);
+        trace += "posted:" + name + ":" + text + "\n";
+    }
     _notifications.clear();
 }
 

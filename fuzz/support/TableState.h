@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ReceiveLoopFeed.h"
@@ -29,9 +30,17 @@ public:
     std::string snapshot() const override;
     void checkAfter(const DecodedMessage& message, std::string& trace) override;
 
+protected:
+    // One whole request that a message made on the lobby connection.
+    virtual void checkLobbyRequest(const std::string& request);
+    // One post of an observed notification: its name and the text it carried.
+    virtual void checkNotification(const std::string& name, const std::string& text);
+    // The notifications to observe.
+    virtual std::vector<std::string> observed() const;
+
 private:
     std::vector<std::string> _lobbyRequests;
-    std::vector<std::string> _notifications;
+    std::vector<std::pair<std::string, std::string>> _notifications;
 };
 
 }  // namespace fuzzing

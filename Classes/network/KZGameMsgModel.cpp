@@ -18,7 +18,10 @@ bool KZGameMsgModel::isMsgAvailable() const { return !u_name.empty() && !u_messa
 
 bool KZGameMsgModel::setMsgWithJosnString(const std::string& json) {
     rapidjson::Document document;
-    document.Parse(json.data(), json.size());
+    // The chat server's text may nest as deep as its length allows (up to a
+    // megabyte of brackets): the iterative parser keeps its depth on the
+    // heap, where the recursive one would run out of stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     if (document.HasParseError()) {
         engine::log("Json HasParseError");
         return false;

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "EmailInfoModel.h"
+#include "KZGameMsgModel.h"
 #include "LobbyMessages.h"
+#include "RQSocketUtilOfChat.h"
 #include "TableMessageFeed.h"
 #include "UserData.h"
+#include "WireReader.h"
+#include "support/LobbyScript.h"
 
 namespace {
 
@@ -51,4 +55,60 @@ TEST_F(LobbyFuzzRegression, MailListNamingAMailTwiceCountsItOnce) {
     EXPECT_EQ(UserData::unreadEmailCount, 0);
 }
 
+class ChatFuzzRegression : public TableMessageFeed {
+protected:
+    void SetUp() override {
+        TableMessageFeed::SetUp();
+        UserData::gameMsgVector.clear();
+        UserData::gameMsgTag = 0;
+        _decoder = RQSocketUtilOfChat::decoder();
+    }
+    void TearDown() override {
+        UserData::gameMsgVector.clear();
+        UserData::gameMsgTag = 0;
+        TableMessageFeed::TearDown();
+    }
+};
+
+// A chat text nested as deep as the longest string the connection accepts:
+// the recursive JSON parser overflowed the main thread's stack (seen by
+// fuzz_chat past its length limit). Each text is refused or kept as a whole
+// record, and the record after it still arrives.
+TEST_F(ChatFuzzRegression, TextsNestedAsDeepAsTheirLengthAllowsAreParsedWithoutRecursion) {
+    const size_t longest = WireReader::kMaxStringLength;
+    const std::string record = testsupport::ChatScript::record("Ann", "hi");
+
+    std::string objects;  // {"a":{"a":...1}}
+    const std::string member = "{\"a\":";
+    const size_t depth = (longest - 1) / (member.size() + 1);
+    for (size_t i = 0; i < depth; ++i) objects += member;
+    objects += "1" + std::string(depth, '}');
+
+    // The record with one more member: [[[...]]].
+    const size_t arrays = (longest - record.size() - 5) / 2;
+    const std::string deepMember =
+        record.substr(0, record.size() - 1) + ",\"x\":" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
+
+    const struct {
+        const char* name;
+        std::string text;
+        bool kept;
+    } cases[] = {
+        {"unclosed arrays", std::string(longest, '['), false},
+        {"closed objects", objects, false},
+        {"a record with a deep extra member", deepMember, true},
+    };
+    int kept = 0;
+    for (const auto& c : cases) {
+        ASSERT_LE(c.text.size(), longest) << c.name;
+        const auto result = feedBytes(testsupport::ServerWire::text(c.text) + testsupport::ServerWire::text(record));
+        ASSERT_FALSE(result.failed) << c.name;
+        ASSERT_EQ(result.messages.size(), 2u) << c.name;
+        kept += c.kept ? 2 : 1;
+        ASSERT_EQ(UserData::gameMsgTag, kept) << c.name;
+        EXPECT_EQ(UserData::gameMsgVector.back()->u_name, "Ann") << c.name;
+    }
+}
+
 }  // namespace
+

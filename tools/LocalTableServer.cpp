@@ -296,6 +296,17 @@ void LocalTableServer::track(const std::string& tag, const WireFields& fields) {
         _victim = intAt(2);
     } else if (tag == "<#U_HEAD_LV_NAME#>") {
         _players = fields;
+    } else if (tag == "<#RENG_DJ#>") {
+        int seat = intAt(0);
+        if (seat >= 0 && seat < 12) _gifts[seat].push_back({intAt(1), intAt(2), intAt(3)});
+    } else if (tag == "<#CLEAN#>") {
+        // The wiper takes the bad gifts (types below 100) off the seat.
+        int seat = intAt(0);
+        if (seat >= 0 && seat < 12) {
+            auto& gifts = _gifts[seat];
+            gifts.erase(std::remove_if(gifts.begin(), gifts.end(), [](const Gift& g) { return g.type < 100; }),
+                        gifts.end());
+        }
     }
 }
 
@@ -321,6 +332,19 @@ void LocalTableServer::sendSnapshot() {
     int state = _state;
     sendMessage("<#READ_ALL_MESSAGE#>", fields);
     _state = state;
+
+    // Then the gifts on show at every seat.
+    WireFields gifts{12};
+    for (int seat = 0; seat < 12; ++seat) {
+        gifts.emplace_back(seat);
+        gifts.emplace_back(static_cast<int>(_gifts[seat].size()));
+        for (const Gift& g : _gifts[seat]) {
+            gifts.emplace_back(g.type);
+            gifts.emplace_back(g.x);
+            gifts.emplace_back(g.y);
+        }
+    }
+    sendMessage("<#RECON_DJ#>", gifts);
 }
 
 bool LocalTableServer::holds(const ScriptStep& step) const {
@@ -338,6 +362,8 @@ bool LocalTableServer::holds(const ScriptStep& step) const {
             ok = _sheriff == _selfSeat;
         } else if (c.kind == "wolf") {
             ok = _selfIdentity == 0 || _selfIdentity == 12;
+        } else if (c.kind == "answered") {
+            ok = _answered;
         }
         if (!ok) return false;
     }
@@ -375,7 +401,11 @@ bool LocalTableServer::resolve(const std::string& token, WireField& field, std::
 }
 
 bool LocalTableServer::runStep(const ScriptStep& step) {
-    if (!holds(step)) return true;
+    if (!holds(step)) {
+        // An expect that does not apply asked nothing, so nothing was answered.
+        if (step.kind == ScriptStep::Kind::Expect) _answered = false;
+        return true;
+    }
     switch (step.kind) {
         case ScriptStep::Kind::Send: {
             WireFields fields;
@@ -418,6 +448,7 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
                 }
                 _names[step.bindAs] = value;
             }
+            _answered = got;
             if (!got) note("server: no " + step.tag + " from the client; going on with the default");
             return true;
         }

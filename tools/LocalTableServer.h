@@ -90,12 +90,17 @@ private:
     std::deque<TableRequest> _pending;
     int _connectionIndex = -1;
     std::map<std::string, int> _names;
+    bool _answered = false;  // the last expect step got its request
     int _state = -1;
     bool _dead[12] = {};
     int _sheriff = -1;
     int _speaker = -1;
     int _victim = -1;
     WireFields _players;  // the fields of the last "<#U_HEAD_LV_NAME#>"
+    struct Gift {
+        int type, x, y;
+    };
+    std::vector<Gift> _gifts[12];  // thrown at each seat and not wiped off
 
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;

@@ -73,7 +73,7 @@ bool parseCondition(const std::string& token, ScriptStep::Condition& condition, 
             condition.values.push_back(v);
         }
     }
-    static const char* kinds[] = {"role", "seat", "alive", "dead", "sheriff", "wolf"};
+    static const char* kinds[] = {"role", "seat", "alive", "dead", "sheriff", "wolf", "answered"};
     for (const char* kind : kinds) {
         if (condition.kind == kind) {
             bool needsValues = condition.kind == "role" || condition.kind == "seat";

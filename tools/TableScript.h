@@ -21,14 +21,15 @@ namespace tools {
 //                                client's rejoin, answered with a snapshot
 //
 // Any step may end with `when COND...`: it runs only if every condition holds
-// for the client's seat: role=I[,I...] (its identity), seat=N, alive, dead,
-// sheriff, wolf. Names: $self, $selfIdentity, $room, the names bound by
+// for the client's seat: role=I[,I...] (its identity), seat=N[,N...], alive,
+// dead, sheriff, wolf; and answered: the client sent the request of the
+// last expect step (false when that step was skipped or timed out). Names: $self, $selfIdentity, $room, the names bound by
 // expect, and $identityOf:NAME (identity of the seat held in NAME).
 // '#' starts a comment.
 struct ScriptStep {
     enum class Kind { Send, Expect, Wait, Drop };
     struct Condition {
-        std::string kind;  // role, seat, alive, dead, sheriff, wolf
+        std::string kind;  // role, seat, alive, dead, sheriff, wolf, answered
         std::vector<int> values;
     };
     Kind kind = Kind::Send;

@@ -160,6 +160,32 @@ TEST(LocalTableServer, PlaysTheScriptAndTakesDefaultsWhenTheClientIsSilent) {
     EXPECT_EQ(requests[1].text(), "<#PROP_CHECK#> 5");
 }
 
+TEST(LocalTableServer, AnAnswerFollowsOnlyARequestThatCame) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::parse(std::string(kIdentities) +
+                                       "expect <#FINISH_SPEAK#> timeout=0.05\n"
+                                       "send <#DAY_TIME#> 1 when answered\n"
+                                       "expect <#CHANGE_MONEY#> timeout=5\n"
+                                       "send <#DAY_TIME#> 2 when answered\n"
+                                       "expect <#BOOM#> timeout=5 when seat=11\n"  // not the client's seat
+                                       "send <#DAY_TIME#> 3 when answered\n"
+                                       "send <#DAY_TIME#> 4\n",
+                                   script, error))
+        << error;
+    LocalTableServer server(script, LocalTableServer::Options{});
+    ASSERT_TRUE(server.start(error)) << error;
+    RawClient client(server.port());
+    client.send({"<#MATCH_BEGIN#>", "u1"});
+    client.send({"<#CHANGE_MONEY#>", "u1", -20});
+    EXPECT_EQ(client.tag(), "<#DAY_TIME#>");
+    EXPECT_EQ(client.integer(), 2);
+    EXPECT_EQ(client.tag(), "<#DAY_TIME#>");
+    EXPECT_EQ(client.integer(), 4);
+    ASSERT_TRUE(server.waitFinished(5));
+    EXPECT_TRUE(server.completed()) << server.failure();
+}
+
 TEST(LocalTableServer, ADropIsAnsweredByASnapshotOnTheRejoin) {
     TableScript script;
     std::string error;
@@ -168,6 +194,10 @@ TEST(LocalTableServer, ADropIsAnsweredByASnapshotOnTheRejoin) {
                                        "send <#SHERIFF_SEAT_ID#> 8\n"
                                        "send <#VOTE#>\n"
                                        "send <#KILL_NOW#> 4\n"
+                                       "send <#RENG_DJ#> 3 1 20 30\n"
+                                       "send <#RENG_DJ#> 3 101 0 0\n"
+                                       "send <#RENG_DJ#> 7 2 5 6\n"
+                                       "send <#CLEAN#> 7\n"
                                        "drop\n"
                                        "send <#VOTE_DIE#>\n",
                                    script, error))
@@ -187,6 +217,12 @@ TEST(LocalTableServer, ADropIsAnsweredByASnapshotOnTheRejoin) {
         EXPECT_EQ(first.tag(), "<#VOTE#>");
         EXPECT_EQ(first.tag(), "<#KILL_NOW#>");
         first.integer();
+        for (int thrown = 0; thrown < 3; ++thrown) {
+            EXPECT_EQ(first.tag(), "<#RENG_DJ#>");
+            for (int field = 0; field < 4; ++field) first.integer();
+        }
+        EXPECT_EQ(first.tag(), "<#CLEAN#>");
+        first.integer();
         EXPECT_EQ(first.tag(), "");  // dropped
     }
     RawClient second(server.port());
@@ -203,6 +239,16 @@ TEST(LocalTableServer, ADropIsAnsweredByASnapshotOnTheRejoin) {
     EXPECT_EQ(second.integer(), 4);  // the wolves
     for (int wolf : {1, 5, 9, 11}) EXPECT_EQ(second.integer(), wolf);
     EXPECT_EQ(second.integer(), 0);  // action not finished
+    // The gifts on show: seat 3 keeps both, seat 7's bad gift was wiped off.
+    EXPECT_EQ(second.tag(), "<#RECON_DJ#>");
+    EXPECT_EQ(second.integer(), 12);
+    for (int seat = 0; seat < 12; ++seat) {
+        EXPECT_EQ(second.integer(), seat);
+        const int items = second.integer();
+        EXPECT_EQ(items, seat == 3 ? 2 : 0) << seat;
+        if (seat != 3) continue;
+        for (int field : {1, 20, 30, 101, 0, 0}) EXPECT_EQ(second.integer(), field);
+    }
     EXPECT_EQ(second.tag(), "<#VOTE_DIE#>");
     ASSERT_TRUE(server.waitFinished(5));
     EXPECT_TRUE(server.completed()) << server.failure();

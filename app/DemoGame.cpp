@@ -1,0 +1,183 @@
+#include "DemoGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "AutoPlayer.h"
+#include "Engine.h"
+#include "GameTrace.h"
+#include "LocalStateData.h"
+#include "MainGameS.h"
+#include "MainMenuScene.h"
+#include "NetContral.h"
+#include "PlayerData.h"
+#include "RQSocketUtilMain.h"
+#include "UserData.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The frame interval when the application has not set one (it sets 1/30 s).
+constexpr float kDefaultFrame = 1.f / 30;
+
+float frameInterval() {
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    return interval > 0 ? static_cast<float>(interval) : kDefaultFrame;
+}
+// Diamonds of the demo player: enough for extra speaking time.
+constexpr int kDemoDiamonds = 1000;
+// Real seconds the table connection may take to open and the game to begin.
+constexpr double kMatchSeconds = 30;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+}  // namespace
+
+DemoGame::DemoGame(Options options) : _options(std::move(options)) {
+    if (_options.scriptPath.empty()) _options.scriptPath = defaultScript();
+    if (_options.speed <= 0) _options.speed = 1;
+}
+
+DemoGame::~DemoGame() {
+    if (_server) _server->stop();
+}
+
+std::string DemoGame::defaultScript() { return WW_SOURCE_DIR "/tools/scripts/standard12.game"; }
+
+bool DemoGame::startServer(Outcome& outcome) {
+    if (_options.serverPort != 0) {
+        NetContral::gameIp = _options.serverHost;
+        NetContral::gamePort = _options.serverPort;
+        return true;
+    }
+    tools::TableScript script;
+    std::string error;
+    if (!tools::TableScript::load(_options.scriptPath, script, error)) {
+        outcome.failure = _options.scriptPath + ": " + error;
+        return false;
+    }
+    tools::LocalTableServer::Options server;
+    server.host = "127.0.0.1";
+    server.port = 0;
+    server.selfIdentity = _options.identity;
+    // The server waits in real time, the table counts frame time: both run
+    // at the same pace.
+    server.timeScale = 1.0 / _options.speed;
+    server.trace = _options.serverTrace;
+    _server = std::make_unique<tools::LocalTableServer>(std::move(script), server);
+    if (!_server->start(error)) {
+        outcome.failure = error;
+        _server.reset();
+        return false;
+    }
+    NetContral::gameIp = server.host;
+    NetContral::gamePort = _server->port();
+    return true;
+}
+
+void DemoGame::enterTable() {
+    auto* director = engine::Director::getInstance();
+    MainGameS* table = MainGameS::create();
+    if (!table) return;
+    if (director->getRunningScene()) {
+        director->replaceScene(table);
+    } else {
+        director->runWithScene(table);
+    }
+}
+
+DemoGame::Outcome DemoGame::play() {
+    Outcome outcome;
+    const auto start = Clock::now();
+    if (!startServer(outcome)) return outcome;
+
+    GameTrace trace(_options.trace);
+    AutoPlayer player([&trace](const std::string& line) { trace.say("> " + line); });
+
+    // The player as a login would have left them; the lobby is not part of the demo.
+    if (UserData::userID.empty()) UserData::userID = "demo-player";
+    if (UserData::userName.empty()) UserData::userName = "Demo";
+    UserData::money = std::max(UserData::money, kDemoDiamonds);
+    LocalStateData::setupGameRulesOfNoArena(0);
+    PlayerData::resetAll();
+
+    auto* director = engine::Director::getInstance();
+    trace.observe(director->getTotalTime());
+    trace.say("matching on the standard 12-seat table at " + NetContral::gameIp + ":" +
+              std::to_string(NetContral::gamePort));
+    NetContral::isMatchingGames(true);
+
+    // Frames of the application's interval (1/30 s) of game time, `speed`
+    // times as often as real time.
+    const float frame = frameInterval();
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / _options.speed));
+    auto next = Clock::now();
+    bool entered = false;
+    while (true) {
+        director->mainLoop(frame);
+        ++outcome.frames;
+        const double now = director->getTotalTime();
+        trace.observe(now);
+        player.act(now);
+
+        engine::Scene* running = director->getRunningScene();
+        if (!entered && PlayerData::isEnterGame) {
+            entered = true;
+            trace.say("the game begins in room " + std::to_string(PlayerData::roomID) + ": to the table");
+            enterTable();
+        }
+        if (entered && dynamic_cast<MainGameS*>(running)) outcome.reachedTable = true;
+        if (outcome.reachedTable && dynamic_cast<MainMenuScene*>(running)) {
+            outcome.backAtMenu = true;
+            break;
+        }
+        if (!entered && RQSocketUtilMain::state() == Connection::State::Closed) {
+            outcome.failure = "no table server answered at " + NetContral::gameIp + ":" + std::to_string(NetContral::gamePort);
+            break;
+        }
+        if (!entered && secondsSince(start) > kMatchSeconds) {
+            outcome.failure = "the game did not begin within " + std::to_string(int(kMatchSeconds)) + " s";
+            break;
+        }
+        if (secondsSince(start) > _options.realSecondsLimit) {
+            outcome.failure = "the game did not end within " + std::to_string(int(_options.realSecondsLimit)) + " s";
+            break;
+        }
+
+        next += interval;
+        const auto current = Clock::now();
+        if (next > current) {
+            std::this_thread::sleep_until(next);
+        } else if (current - next > std::chrono::milliseconds(500)) {
+            next = current;  // fell far behind: do not race to catch up
+        }
+    }
+    finish(outcome);
+    outcome.gameSeconds = director->getTotalTime();
+    outcome.realSeconds = secondsSince(start);
+    outcome.ok = outcome.failure.empty() && outcome.backAtMenu;
+    if (outcome.ok && _options.serverPort == 0 && !outcome.scriptCompleted) {
+        outcome.ok = false;
+        outcome.failure = "the table server did not play its script to the end";
+    }
+    return outcome;
+}
+
+void DemoGame::finish(Outcome& outcome) {
+    // A table left behind (a failed game) is closed as leaving would.
+    RQSocketUtilMain::closeConnect();
+    // Let the scene change and the table's release run.
+    auto* director = engine::Director::getInstance();
+    for (int i = 0; i < 3; ++i) director->mainLoop(frameInterval());
+    if (_server) {
+        // The script ends a few game seconds after the report.
+        _server->waitFinished(10.0 / _options.speed + 2);
+        _server->stop();
+        outcome.scriptCompleted = _server->completed();
+        outcome.requests = _server->requests();
+        if (outcome.failure.empty() && !_server->failure().empty()) outcome.failure = _server->failure();
+        _server.reset();
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/LocalTableServer.h"
+
+// One whole game of the standard 12-seat table, played by the desktop host:
+// it starts the bundled table server on 127.0.0.1 (or uses another server
+// that speaks the table protocol), points the standard table's facade at it,
+// enters the table as a found match does, runs the table scene on the frame
+// loop with the automatic player in the local seat and a trace of what that
+// player sees, and ends when the player is back at the main menu.
+//
+// The application must have been launched (a scene runs, or none yet);
+// everything runs on the calling thread, which is the engine's main thread.
+class DemoGame {
+public:
+    struct Options {
+        // The bundled server's game and the identity of the local seat.
+        std::string scriptPath;
+        int identity = 3;
+        // Game time per real second: 1 is real time; 10 plays ten times
+        // faster (the bundled server's waits shrink to match).
+        double speed = 1;
+        // Another table server instead of the bundled one (port 0: bundled).
+        std::string serverHost;
+        uint16_t serverPort = 0;
+        // The whole game must be over within this much real time.
+        double realSecondsLimit = 600;
+        std::function<void(const std::string&)> trace;        // the player's view
+        std::function<void(const std::string&)> serverTrace;  // the bundled server's messages
+    };
+
+    struct Outcome {
+        bool ok = false;
+        std::string failure;
+        bool reachedTable = false;
+        bool backAtMenu = false;
+        bool scriptCompleted = false;  // bundled server only
+        std::vector<tools::TableRequest> requests;  // what the bundled server received, in order
+        unsigned long frames = 0;
+        double gameSeconds = 0;
+        double realSeconds = 0;
+    };
+
+    explicit DemoGame(Options options);
+    ~DemoGame();
+    DemoGame(const DemoGame&) = delete;
+    DemoGame& operator=(const DemoGame&) = delete;
+
+    Outcome play();
+
+    static std::string defaultScript();
+
+private:
+    bool startServer(Outcome& outcome);
+    void enterTable();
+    void finish(Outcome& outcome);
+
+    Options _options;
+    std::unique_ptr<tools::LocalTableServer> _server;
+};

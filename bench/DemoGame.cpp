@@ -1,0 +1,46 @@
+// The desktop host's memory over a whole demo game: the application
+// launched, the bundled table server and a full 12-seat game at ten times
+// real speed, back to the menu. Reports the process's peak resident set
+// (VmHWM from /proc/self/status) before and after the game.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "AppDelegate.h"
+#include "AppEntry.h"
+#include "DemoGame.h"
+#include "Engine.h"
+#include "ProcessStatus.h"
+
+namespace {
+
+void WholeDemoGame(benchmark::State& state) {
+    engine::LogSink::setEcho(false);
+    char pattern[] = "/tmp/ww-bench-XXXXXX";
+    if (const char* dir = mkdtemp(pattern)) engine::FileUtils::getInstance()->setWritablePath(dir);
+    AppDelegate* app = libraryInit(nullptr);
+    app->launch();
+    const long launched = ProcessStatus::kilobytes("VmHWM");
+    bool ok = true;
+    double gameSeconds = 0;
+    double frames = 0;
+    for (auto _ : state) {
+        DemoGame::Options options;
+        options.speed = 10;
+        DemoGame game(options);
+        DemoGame::Outcome outcome = game.play();
+        ok = ok && outcome.ok;
+        gameSeconds = outcome.gameSeconds;
+        frames = static_cast<double>(outcome.frames);
+        if (!outcome.ok) state.SkipWithError(outcome.failure.c_str());
+    }
+    state.counters["VmHWM_launched_kB"] = static_cast<double>(launched);
+    state.counters["VmHWM_peak_kB"] = static_cast<double>(ProcessStatus::kilobytes("VmHWM"));
+    state.counters["game_s"] = gameSeconds;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(WholeDemoGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

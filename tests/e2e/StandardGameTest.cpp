@@ -1,0 +1,180 @@
+// A whole 12-seat standard game end to end: the bundled table server plays
+// the shipped script over a real socket, the table connection's threads
+// decode it into the table state, the table scene runs on the frame loop and
+// the automatic player answers its prompts with real touches, as the desktop
+// host's demo does. In the middle of the day the server drops the connection;
+// the scene rejoins and the game goes on to its end and back to the menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DemoGame.h"
+#include "Engine.h"
+#include "GameTrace.h"
+#include "MainMenuScene.h"
+#include "NetContral.h"
+#include "PlayerData.h"
+#include "ProcessStatus.h"
+#include "RQSocketUtilMain.h"
+#include "UserData.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Game time per real second: fast, with room for the sanitizer builds to
+// keep pace with the server's clock.
+constexpr double kSpeed = 10;
+constexpr const char* kUser = "e2e-player";
+
+struct Seat {
+    const char* name;
+    int identity;
+    // Everything the local seat sends in the game, in order: the greeting,
+    // the automatic answer to the seating, the player's actions, the rejoin
+    // greeting after the drop (on the second connection).
+    std::vector<std::string> requests;
+};
+
+void PrintTo(const Seat& seat, std::ostream* out) { *out << seat.name; }
+
+std::string greeting() { return std::string("<#MATCH_BEGIN#> \"") + kUser + "\""; }
+std::string rejoin() { return std::string("<#RE_CONNECT_2#> 1001 \"") + kUser + "\""; }
+std::string buyTime() { return std::string("<#CHANGE_MONEY#> \"") + kUser + "\" -20"; }
+
+std::vector<Seat> seats() {
+    return {
+        {"prophet", 3,
+         {greeting(), "<#P_NAME#> \"e2e-player\"", "<#PROP_CHECK#> 0", "<#SHERIFF_UP#>", "<#FINISH_SPEAK#>",
+          "<#SHERIFF_L_R#> 1", rejoin(), buyTime(), "<#FINISH_SPEAK#>", "<#SELECT_DIE_ID#> 11", "<#SELECT_DIE_ID#> 1",
+          "<#PROP_CHECK#> 1", "<#FINISH_SPEAK#>", "<#SHERIFF_FLY#> 0 0"}},
+        {"witch", 4,
+         {greeting(), "<#P_NAME#> \"e2e-player\"", "<#WARLOCK_SAFE#>", "<#SELECT_SHERIFF_ID#> 2", rejoin(), buyTime(),
+          "<#FINISH_SPEAK#>", "<#SELECT_DIE_ID#> 11", "<#SELECT_DIE_ID#> 1", "<#WARLOCK_KILL#> 11",
+          "<#WARLOCK_KILL#> -1"}},
+        {"wolf", 0,
+         {greeting(), "<#P_NAME#> \"e2e-player\"", "<#WORF_KILL#> 10", "<#SELECT_SHERIFF_ID#> 2", rejoin(),
+          "<#SELECT_DIE_ID#> 10", buyTime(), "<#FINISH_SPEAK#>", "<#WORF_KILL#> 10", "<#BOOM#>"}},
+        {"hunter", 2,
+         {greeting(), "<#P_NAME#> \"e2e-player\"", "<#SELECT_SHERIFF_ID#> 2", rejoin(), "<#SELECT_DIE_ID#> 11",
+          "<#SELECT_DIE_ID#> 1", "<#HUNTER_KILL#> 11 0"}},
+        {"guard", 5,
+         {greeting(), "<#P_NAME#> \"e2e-player\"", "<#GUARD_ONE#> 8", "<#SHERIFF_UP#>", "<#FINISH_SPEAK#>", rejoin(),
+          "<#SELECT_DIE_ID#> 11", "<#SELECT_DIE_ID#> 1", "<#GUARD_ONE#> 0", "<#SHERIFF_L_R#> 1", "<#GUARD_ONE#> 8"}},
+        {"villager", 1,
+         {greeting(), "<#P_NAME#> \"e2e-player\"", "<#SELECT_SHERIFF_ID#> 2", rejoin(), "<#SELECT_DIE_ID#> 11",
+          "<#SELECT_DIE_ID#> 1", buyTime(), "<#FINISH_SPEAK#>"}},
+    };
+}
+
+class StandardGame : public testsupport::EngineTest, public ::testing::WithParamInterface<Seat> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The frame interval the application sets on launch.
+        engine::Director::getInstance()->setAnimationInterval(1.0 / 30);
+        _ip = NetContral::gameIp;
+        _port = NetContral::gamePort;
+        UserData::resetAll();
+        UserData::userID = kUser;
+        PlayerData::resetAll();
+    }
+    void TearDown() override {
+        RQSocketUtilMain::closeConnect();
+        NetContral::gameIp = _ip;
+        NetContral::gamePort = _port;
+        PlayerData::resetAll();
+        UserData::resetAll();
+        EngineTest::TearDown();
+    }
+
+    std::string _ip;
+    unsigned short _port = 0;
+};
+
+TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
+    const Seat& seat = GetParam();
+    // The thread sanitizer starts a thread of its own beside the first other
+    // thread of the process: have it started before counting.
+    std::thread([] {}).join();
+    const int threadsBefore = ProcessStatus::threads();
+    std::vector<std::string> trace;
+    DemoGame::Options options;
+    options.identity = seat.identity;
+    options.speed = kSpeed;
+    options.realSecondsLimit = 150;
+    options.trace = [&trace](const std::string& line) { trace.push_back(line); };
+    DemoGame game(options);
+    DemoGame::Outcome outcome = game.play();
+    ASSERT_TRUE(outcome.ok) << outcome.failure;
+    EXPECT_TRUE(outcome.scriptCompleted);
+
+    // The server's record: one greeting per connection, the rejoin on the
+    // second, and the player's answers in the order of the game.
+    std::vector<std::string> requests;
+    int connections = 0;
+    for (const auto& request : outcome.requests) {
+        requests.push_back(request.text());
+        connections = std::max(connections, request.connection + 1);
+        if (request.tag == "<#RE_CONNECT_2#>") {
+            EXPECT_EQ(request.connection, 1) << request.text();
+        }
+    }
+    EXPECT_EQ(connections, 2);
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[0], greeting());
+    EXPECT_EQ(outcome.requests[0].connection, 0);
+    EXPECT_NE(std::find(requests.begin(), requests.end(), rejoin()), requests.end());
+    EXPECT_EQ(requests, seat.requests);
+
+    // The player saw the drop, the rejoin, and the game going on to its end.
+    auto at = [&trace](const std::string& text, size_t from = 0) {
+        for (size_t i = from; i < trace.size(); ++i) {
+            if (trace[i].find(text) != std::string::npos) return i;
+        }
+        return trace.size();
+    };
+    const size_t dropped = at("the table connection dropped");
+    const size_t rejoined = at("rejoined the running game", dropped);
+    ASSERT_LT(rejoined, trace.size()) << "no rejoin after the drop";
+    EXPECT_LT(at("======== night 2 ========", rejoined), trace.size());
+    EXPECT_LT(at("result: the good side wins", rejoined), trace.size());
+    // Every state of the table was shown, and what the script makes of it.
+    std::vector<std::string> seen;
+    for (int state = 1; state <= 16; ++state) seen.push_back("phase: " + GameTrace::stateName(state));
+    seen.push_back("phase: " + GameTrace::stateName(999));
+    for (const char* line : {"sheriff candidates: 3, 6 and 9", "seat 3 (Chen) holds the sheriff badge",
+                             "seat 9 (Ivo) holds the sheriff badge", "seat 3 (Chen) receives a gift",
+                             "seat 3 (Chen) has the thrown gifts wiped off", "seat 4 (Dora) receives a gift (2 on show)",
+                             "a tie", "tie: seats 2 and 6 speak again", "seat 6 (Felix) is dead",
+                             "seat 2 (Bruno) reveals himself as a wolf", "seat 12 (Lena) is dead"}) {
+        seen.push_back(line);
+    }
+    for (const std::string& line : seen) EXPECT_LT(at(line), trace.size()) << line;
+
+    // Back at the menu with the table state reset, the connection closed and
+    // no thread of the game left.
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
+    EXPECT_EQ(PlayerData::gameState, 0);
+    EXPECT_EQ(PlayerData::roomID, -1);
+    EXPECT_EQ(PlayerData::selfSeatId, -1);
+    EXPECT_EQ(PlayerData::sayId, -1);
+    EXPECT_EQ(PlayerData::sheriffId, -1);
+    EXPECT_FALSE(PlayerData::isConnecting);
+    for (int s = 0; s < PlayerData::SEAT_COUNT; ++s) {
+        EXPECT_FALSE(PlayerData::allPlayerDie[s]) << s;
+        EXPECT_TRUE(PlayerData::allPlayerName[s].empty()) << s;
+    }
+    EXPECT_TRUE(PlayerData::receivedGiftContainer.empty());
+    EXPECT_EQ(RQSocketUtilMain::state(), Connection::State::Closed);
+    EXPECT_TRUE(runUntil([&] { return ProcessStatus::threads() == threadsBefore; }, 5))
+        << ProcessStatus::threads() << " threads, " << threadsBefore << " before the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeat, StandardGame, ::testing::ValuesIn(seats()),
+                         [](const ::testing::TestParamInfo<Seat>& info) { return std::string(info.param.name); });
+
+}  // namespace

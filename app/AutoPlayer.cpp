@@ -125,7 +125,7 @@ void AutoPlayer::night(engine::Node* scene, int state, int day) {
         if (usable(findIn(witch, "btn_ok"))) {
             if (due("witch-save:" + night, kThinkSeconds)) pressButton(witch, "btn_ok", "use the antidote");
         } else if (shown(findIn(witch, "btn_no"))) {
-            if (due("witch-decline:" + night, kThinkSeconds)) pressButton(witch, "btn_no", "keep the antidote");
+            if (due("witch-decline:" + night, kThinkSeconds)) pressButton(witch, "btn_no", "do not save the victim");
         } else if (shown(findIn(witch, "btn_kill_no"))) {
             if (PlayerData::warlockkillCount > 0) {
                 if (due("witch-poison:" + night, kThinkSeconds)) tapSeat(otherTarget(), "the witch's poison");

@@ -224,7 +224,9 @@ void GameTrace::tellTable(const Seen& now) {
     }
     for (int i = 0; i < PlayerData::SEAT_COUNT; ++i) {
         if (now.wolfPicks[i] != _last.wolfPicks[i] && PlayerData::isSeat(now.wolfPicks[i])) {
-            write("the wolf at " + seatName(i) + " points at " + seatName(now.wolfPicks[i]));
+            const std::string target = seatName(now.wolfPicks[i]);
+            write(i == now.seat ? "you, the wolf at " + seatName(i) + ", point at " + target
+                                : "the wolf at " + seatName(i) + " points at " + target);
         }
     }
     if (now.victim != _last.victim && PlayerData::isSeat(now.victim)) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -107,6 +108,13 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
     options.speed = kSpeed;
     options.realSecondsLimit = 150;
     options.trace = [&trace](const std::string& line) { trace.push_back(line); };
+    // The bundled server's own record of the wire, written on its thread.
+    std::mutex serverMutex;
+    std::vector<std::string> wire;
+    options.serverTrace = [&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(serverMutex);
+        wire.push_back(line);
+    };
     DemoGame game(options);
     DemoGame::Outcome outcome = game.play();
     ASSERT_TRUE(outcome.ok) << outcome.failure;
@@ -129,6 +137,22 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
     EXPECT_EQ(outcome.requests[0].connection, 0);
     EXPECT_NE(std::find(requests.begin(), requests.end(), rejoin()), requests.end());
     EXPECT_EQ(requests, seat.requests);
+
+    // On the wire: the drop, then the rejoin greeting answered by the snapshot.
+    {
+        std::lock_guard<std::mutex> lock(serverMutex);
+        auto from = [&wire](const std::string& text, size_t start) {
+            for (size_t i = start; i < wire.size(); ++i) {
+                if (wire[i].compare(0, text.size(), text) == 0) return i;
+            }
+            return wire.size();
+        };
+        const size_t drop = from("server: dropping the connection", 0);
+        const size_t greeting = from("client -> <#RE_CONNECT_2#>", drop);
+        const size_t snapshot = from("server -> <#READ_ALL_MESSAGE#>", greeting);
+        EXPECT_LT(snapshot, wire.size()) << "drop " << drop << ", rejoin greeting " << greeting;
+        EXPECT_EQ(from("server -> <#READ_ALL_MESSAGE#>", 0), snapshot) << "a snapshot before the rejoin";
+    }
 
     // The player saw the drop, the rejoin, and the game going on to its end.
     auto at = [&trace](const std::string& text, size_t from = 0) {

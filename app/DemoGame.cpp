@@ -116,7 +116,11 @@ DemoGame::Outcome DemoGame::play() {
     auto next = Clock::now();
     bool entered = false;
     while (true) {
+        const auto frameStart = Clock::now();
         director->mainLoop(frame);
+        const double spent = secondsSince(frameStart);
+        outcome.frameSeconds += spent;
+        outcome.slowestFrameSeconds = std::max(outcome.slowestFrameSeconds, spent);
         ++outcome.frames;
         const double now = director->getTotalTime();
         trace.observe(now);

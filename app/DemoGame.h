@@ -43,6 +43,10 @@ public:
         bool scriptCompleted = false;  // bundled server only
         std::vector<tools::TableRequest> requests;  // what the bundled server received, in order
         unsigned long frames = 0;
+        // Real time spent in the engine's frames (not in the trace and the
+        // automatic player, nor waiting for the next frame), and the slowest one.
+        double frameSeconds = 0;
+        double slowestFrameSeconds = 0;
         double gameSeconds = 0;
         double realSeconds = 0;
     };

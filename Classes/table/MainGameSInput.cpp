@@ -204,7 +204,7 @@ void MainGameS::wirePlayButtons() {
         });
     }
     if (addTimeButton) {
-        addTimeButton->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
+        addTimeButton->addTouchEventListener([](engine::Ref* sender, TouchEventType type) {
             if (type != TouchEventType::ENDED) return;
             click();
             // Enabled again by the poll and the state machine, not here.

@@ -282,7 +282,7 @@ void MainGameS::buildDeathNoticeHeads() {
 }
 
 void MainGameS::buildLayouts() {
-    auto addHidden = [this](engine::Node* node, engine::Node* parent, int z) {
+    auto addHidden = [](engine::Node* node, engine::Node* parent, int z) {
         if (!node) return;
         if (parent) parent->addChild(node, z);
         node->setVisible(false);

@@ -24,7 +24,6 @@ using testsupport::WireFields;
 namespace {
 
 const int kWolf = PlayerData::IDENTITY_WOLF, kVillager = PlayerData::IDENTITY_VILLAGER;
-constexpr int kSelf = 3;
 
 class MainGameSEventsTest : public TableSceneTest {
 protected:

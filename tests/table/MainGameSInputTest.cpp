@@ -26,7 +26,6 @@ namespace {
 const int kWolf = PlayerData::IDENTITY_WOLF, kVillager = PlayerData::IDENTITY_VILLAGER,
           kHunter = PlayerData::IDENTITY_HUNTER, kProphet = PlayerData::IDENTITY_PROPHET,
           kWitch = PlayerData::IDENTITY_WITCH, kGuard = PlayerData::IDENTITY_GUARD;
-constexpr int kSelf = 3;
 enum Life { ALIVE, DEAD };
 
 // One touch of a case: a seat head, a button of a view, or a gift of the picker.

@@ -15,7 +15,6 @@ using testsupport::WireFields;
 namespace {
 
 const int kVillager = PlayerData::IDENTITY_VILLAGER;
-constexpr int kSelf = 3;
 
 // Every seat's vote, -1 abstaining.
 WireFields votes(const std::vector<int>& picks) {

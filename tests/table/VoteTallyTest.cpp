@@ -39,7 +39,6 @@ TEST_P(ExileVoteTable, GroupsOrderSupportAndTie) {
     EXPECT_EQ(r.tie, c.tie);
 }
 
-constexpr bool kNoneDead[12] = {};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExileVoteTable,

@@ -177,22 +177,13 @@ TEST_F(BearTableMessages_, TheDeadSkillFollowsWhoseSkillTheNightAnnounced) {
 }
 
 TEST_F(BearTableMessages_, TheProphetCheckOfTheKingStoresTheKingButTellsTheServersNumber) {
-    Observer observer;
-    std::vector<std::string> posted;
-    engine::NotificationCenter::getInstance()->addObserver(
-        &observer, [&](engine::Ref* object) {
-            auto* text = dynamic_cast<engine::String*>(object);
-            ASSERT_NE(text, nullptr);
-            posted.push_back(text->getString());
-        },
-        "NND_GAMG_PerphetCheckUpResultInfo");
+    PostedTexts posted("NND_GAMG_PerphetCheckUpResultInfo");
     PlayerData::worfkingSeatId = 8;
     feed(concat({{"<#PROP_CHECK#>", 8, 0}, {"<#PROP_CHECK#>", 1, 0}, {"<#PROP_CHECK#>", 2, 3}}));
-    EXPECT_EQ(posted, (std::vector<std::string>{"0", "0", "3"}));
+    EXPECT_EQ(posted.texts, (std::vector<std::string>{"0", "0", "3"}));
     EXPECT_EQ(PlayerData::playerIdentity[8], 12);
     EXPECT_EQ(PlayerData::playerIdentity[1], 0);
     EXPECT_EQ(PlayerData::playerIdentity[2], 10);
-    engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
 }
 
 TEST_F(BearTableMessages_, TheSnapshotOfTheKingCarriesTheWolfListAndThatOfTheKnightDoesNot) {

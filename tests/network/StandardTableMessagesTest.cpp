@@ -324,23 +324,13 @@ TEST_F(StandardTableMessages_, TheRejoinSnapshotStoresEveryValueAndItsWolfListOn
 }
 
 TEST_F(StandardTableMessages_, TheProphetCheckPostsTheRevealedIdentityAsText) {
-    Observer observer;
-    std::vector<std::string> posted;
-    engine::NotificationCenter::getInstance()->addObserver(
-        &observer, [&](engine::Ref* object) {
-            auto* text = dynamic_cast<engine::String*>(object);
-            ASSERT_NE(text, nullptr);
-            // The table state has been stored when the notification arrives.
-            EXPECT_TRUE(PlayerData::isUpdateIdentity);
-            posted.push_back(text->getString());
-        },
-        "NND_GAMG_PerphetCheckUpResultInfo");
+    // The table state has been stored when the notification arrives.
+    PostedTexts posted("NND_GAMG_PerphetCheckUpResultInfo", [] { EXPECT_TRUE(PlayerData::isUpdateIdentity); });
     feed(concat({{"<#PROP_CHECK#>", 5, 0}, {"<#PROP_CHECK#>", 8, 7}}));
-    EXPECT_EQ(posted, (std::vector<std::string>{"0", "7"}));
+    EXPECT_EQ(posted.texts, (std::vector<std::string>{"0", "7"}));
     EXPECT_EQ(PlayerData::playerIdentity[5], 0);
     EXPECT_EQ(PlayerData::playerIdentity[8], 7);
     EXPECT_TRUE(PlayerData::isActionFinish);
-    engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
 }
 
 TEST_F(StandardTableMessages_, NotEnoughDiamondsAsksTheLobbyForTheCountThenPosts) {

@@ -1,5 +1,6 @@
 #include "TableMessageFeed.h"
 
+#include "Engine.h"
 #include "MemoryByteSource.h"
 #include "NetContral.h"
 #include "PlayerData.h"
@@ -42,3 +43,17 @@ TableMessageFeed::Result TableMessageFeed::feedBytes(const std::string& bytes, s
     }
     return result;
 }
+
+PostedTexts::PostedTexts(const std::string& name, std::function<void()> onPost) {
+    engine::NotificationCenter::getInstance()->addObserver(
+        this,
+        [this, onPost](engine::Ref* object) {
+            if (onPost) onPost();
+            auto* text = dynamic_cast<engine::String*>(object);
+            ASSERT_NE(text, nullptr);
+            texts.push_back(text->getString());
+        },
+        name);
+}
+
+PostedTexts::~PostedTexts() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -40,3 +40,14 @@ struct TagCase {
 
 // A target for notification observers.
 struct Observer : engine::Ref {};
+
+// Records the texts posted under one notification name for as long as it
+// lives; a post without a text fails the test. `onPost` runs first, to look
+// at the state a post meets.
+class PostedTexts : public engine::Ref {
+public:
+    explicit PostedTexts(const std::string& name, std::function<void()> onPost = {});
+    ~PostedTexts() override;
+
+    std::vector<std::string> texts;
+};

@@ -194,7 +194,9 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
     }
     EXPECT_TRUE(PlayerData::receivedGiftContainer.empty());
     EXPECT_EQ(RQSocketUtilMain::state(), Connection::State::Closed);
-    EXPECT_TRUE(runUntil([&] { return ProcessStatus::threads() == threadsBefore; }, 5))
+    // At most as many as before: a thread of the previous case may still have
+    // been on its way out when the count was taken.
+    EXPECT_TRUE(runUntil([&] { return ProcessStatus::threads() <= threadsBefore; }, 5))
         << ProcessStatus::threads() << " threads, " << threadsBefore << " before the game";
 }
 

@@ -45,16 +45,20 @@ private:
     bool _clearing = false;
 };
 
+// The second step of two-step creation: init, then hand to the pool. A
+// failed allocation or init yields null (and frees what was allocated).
+template <class T>
+T* initAndAutorelease(T* object) {
+    if (object && object->init()) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
 }  // namespace engine
 
 // Two-step creation: allocate, init, hand to the pool; a failed init yields null.
-#define ENGINE_CREATE_FUNC(T)                        \
-    static T* create() {                             \
-        T* object = new (std::nothrow) T();          \
-        if (object && object->init()) {              \
-            object->autorelease();                   \
-            return object;                           \
-        }                                            \
-        delete object;                               \
-        return nullptr;                              \
-    }
+#define ENGINE_CREATE_FUNC(T) \
+    static T* create() { return ::engine::initAndAutorelease(new (std::nothrow) T()); }

@@ -14,6 +14,7 @@ class Sprite;
 // animations. Made through GameGiftItemFactory.
 class GameGiftItem : public engine::Node {
 public:
+    bool init() override;
     // Null when the allocation or the sprite fails.
     static GameGiftItem* createWithType(ENGameGiftItemType type);
     ~GameGiftItem() override;
@@ -34,7 +35,6 @@ public:
 
 protected:
     explicit GameGiftItem(ENGameGiftItemType type) : _giftType(type) {}
-    bool init() override;
 
 private:
     ENGameGiftItemType _giftType;

@@ -21,13 +21,7 @@ int buttonsOnPage(int page) { return page == kPageCount ? 2 : 4; }
 }  // namespace
 
 GameGiftSelectLayer* GameGiftSelectLayer::create() {
-    auto* layer = new (std::nothrow) GameGiftSelectLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::initAndAutorelease(new (std::nothrow) GameGiftSelectLayer());
 }
 
 bool GameGiftSelectLayer::init() {

@@ -16,6 +16,7 @@ class PageView;
 // (1 to 10, catalogue order) and the table decides what happens.
 class GameGiftSelectLayer : public KZLayer {
 public:
+    bool init() override;
     using ItemClickedCallback = std::function<void(engine::Ref* button, int index)>;
 
     static GameGiftSelectLayer* create();
@@ -44,7 +45,6 @@ public:
 
 protected:
     GameGiftSelectLayer() = default;
-    bool init() override;
 
 private:
     void showPageDot(int page);

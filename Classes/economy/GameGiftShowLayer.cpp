@@ -23,13 +23,7 @@ std::string countText(int count) { return "X" + std::to_string(count); }
 }  // namespace
 
 GameGiftShowLayer* GameGiftShowLayer::create() {
-    auto* layer = new (std::nothrow) GameGiftShowLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::initAndAutorelease(new (std::nothrow) GameGiftShowLayer());
 }
 
 GameGiftShowLayer::~GameGiftShowLayer() {

@@ -16,6 +16,7 @@ class GameGiftItem;
 // count. A table makes one per seat and shows only the speaker's.
 class GameGiftShowLayer : public KZLayer {
 public:
+    bool init() override;
     static GameGiftShowLayer* create();
     ~GameGiftShowLayer() override;
 
@@ -54,7 +55,6 @@ public:
 
 protected:
     GameGiftShowLayer() = default;
-    bool init() override;
 
 private:
     float _cellSize = 0;

@@ -40,13 +40,7 @@ engine::Animation* wipeAnimation() {
 }  // namespace
 
 GameGiftWiper* GameGiftWiper::create() {
-    auto* item = new (std::nothrow) GameGiftWiper();
-    if (item && item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return engine::initAndAutorelease(new (std::nothrow) GameGiftWiper());
 }
 
 GameGiftWiper::~GameGiftWiper() {

@@ -44,13 +44,7 @@ void centreIconAndAmount(engine::Node* icon, engine::Node* amount) {
 }  // namespace
 
 GameStoreAlertLayer* GameStoreAlertLayer::create() {
-    auto* layer = new (std::nothrow) GameStoreAlertLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::initAndAutorelease(new (std::nothrow) GameStoreAlertLayer());
 }
 
 bool GameStoreAlertLayer::init() {

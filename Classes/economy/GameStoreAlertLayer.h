@@ -11,6 +11,7 @@ class Node;
 // cover a gift; it closes itself with its close button or its background.
 class GameStoreAlertLayer : public KZLayer {
 public:
+    bool init() override;
     static GameStoreAlertLayer* create();
     ~GameStoreAlertLayer() override = default;
 
@@ -29,7 +30,6 @@ public:
 
 protected:
     GameStoreAlertLayer() = default;
-    bool init() override;
 
 private:
     engine::Node* _rootNode = nullptr;

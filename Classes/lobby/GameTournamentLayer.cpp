@@ -3,12 +3,8 @@
 #include <new>
 
 GameTournamentLayer* GameTournamentLayer::create() {
-    auto* layer = new (std::nothrow) GameTournamentLayer();
-    if (layer && layer->init()) {
-        layer->setName("GameTournamentLayer");
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) GameTournamentLayer());
+    if (!layer) return nullptr;
+    layer->setName("GameTournamentLayer");
+    return layer;
 }

@@ -3,13 +3,7 @@
 #include <new>
 
 MainMenuScene* MainMenuScene::create() {
-    auto* scene = new (std::nothrow) MainMenuScene();
-    if (scene && scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return engine::initAndAutorelease(new (std::nothrow) MainMenuScene());
 }
 
 bool MainMenuScene::init() {

@@ -10,14 +10,10 @@ constexpr int kStateCloseEyes = 1;
 }
 
 CloseEyesLayer* CloseEyesLayer::create() {
-    auto* layer = new (std::nothrow) CloseEyesLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("CloseEyesLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) CloseEyesLayer());
+    if (!layer) return nullptr;
+    PhaseLayerFrame::logCreated("CloseEyesLayer");
+    return layer;
 }
 
 CloseEyesLayer::~CloseEyesLayer() { engine::log("CloseEyesLayer 析构函数"); }

@@ -14,15 +14,11 @@ constexpr int kBearRoar = 18;
 }
 
 DayBearRoarReminderLayer* DayBearRoarReminderLayer::create() {
-    auto* layer = new (std::nothrow) DayBearRoarReminderLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("DayBearRoarReminderLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) DayBearRoarReminderLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("DayBearRoarReminderLayer");
+    return layer;
 }
 
 DayBearRoarReminderLayer::~DayBearRoarReminderLayer() { engine::log("DayBearRoarReminderLayer 析构"); }

@@ -11,15 +11,11 @@ constexpr int kHunterShot = 17;
 }
 
 DayHunterSkillLayer* DayHunterSkillLayer::create() {
-    auto* layer = new (std::nothrow) DayHunterSkillLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("DayHunterSkillLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) DayHunterSkillLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("DayHunterSkillLayer");
+    return layer;
 }
 
 DayHunterSkillLayer::DayHunterSkillLayer() : DeadSkillPromptLayer("DeadSkillLayer/huntsmanSkillBG.png", "猎人发动技能") {}

@@ -17,15 +17,11 @@
 using namespace engine;
 
 DayWorfBoomSkillLayer* DayWorfBoomSkillLayer::create() {
-    auto* layer = new (std::nothrow) DayWorfBoomSkillLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("DayWorfBoomSkillLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) DayWorfBoomSkillLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("DayWorfBoomSkillLayer");
+    return layer;
 }
 
 DayWorfBoomSkillLayer::~DayWorfBoomSkillLayer() { engine::log("DayWorfBoomSkillLayer 析构函数"); }

@@ -19,14 +19,10 @@ bool isSeatOrNobody(int seat) { return seat == -1 || PlayerData::isSeat(seat); }
 }  // namespace
 
 DeadInfoNoticeLayer* DeadInfoNoticeLayer::create() {
-    auto* layer = new (std::nothrow) DeadInfoNoticeLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("DeadInfoNoticeLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) DeadInfoNoticeLayer());
+    if (!layer) return nullptr;
+    PhaseLayerFrame::logCreated("DeadInfoNoticeLayer");
+    return layer;
 }
 
 DeadInfoNoticeLayer::~DeadInfoNoticeLayer() { engine::log("DeadInfoNoticeLayer 析构"); }

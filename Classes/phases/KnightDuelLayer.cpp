@@ -22,15 +22,11 @@ constexpr int kDeathPanelZ = 2;
 }  // namespace
 
 KnightDuelLayer* KnightDuelLayer::create() {
-    auto* layer = new (std::nothrow) KnightDuelLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("KnightDuelLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) KnightDuelLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("KnightDuelLayer");
+    return layer;
 }
 
 KnightDuelLayer::~KnightDuelLayer() { engine::log("KnightDuelLayer  析构"); }

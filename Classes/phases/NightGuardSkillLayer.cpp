@@ -15,14 +15,10 @@ constexpr int kStateNightAction = 2;
 }
 
 NightGuardSkillLayer* NightGuardSkillLayer::create() {
-    auto* layer = new (std::nothrow) NightGuardSkillLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("NightGuardSkillLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) NightGuardSkillLayer());
+    if (!layer) return nullptr;
+    PhaseLayerFrame::logCreated("NightGuardSkillLayer");
+    return layer;
 }
 
 bool NightGuardSkillLayer::init() {

@@ -31,16 +31,12 @@ const char* const NightProphetSkillLayer::kCheckResultNotification = "NND_GAMG_P
 const char* const NightProphetSkillLayer::kActionOverNotification = "NND_GAMG_NightActionOperateOver";
 
 NightProphetSkillLayer* NightProphetSkillLayer::create() {
-    auto* layer = new (std::nothrow) NightProphetSkillLayer();
-    if (layer && layer->init()) {
-        NotificationCenter::getInstance()->addObserver(
-            layer, [layer](Ref* object) { layer->getCheckUpPersonIdentity(object); }, kCheckResultNotification);
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("NightProphetSkillLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) NightProphetSkillLayer());
+    if (!layer) return nullptr;
+    NotificationCenter::getInstance()->addObserver(
+        layer, [layer](Ref* object) { layer->getCheckUpPersonIdentity(object); }, kCheckResultNotification);
+    PhaseLayerFrame::logCreated("NightProphetSkillLayer");
+    return layer;
 }
 
 NightProphetSkillLayer::~NightProphetSkillLayer() {

@@ -25,14 +25,10 @@ void setText(ui::Text* text, const char* value) {
 }  // namespace
 
 NightWarlockSkillLayer* NightWarlockSkillLayer::create() {
-    auto* layer = new (std::nothrow) NightWarlockSkillLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("NightWarlockSkillLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) NightWarlockSkillLayer());
+    if (!layer) return nullptr;
+    PhaseLayerFrame::logCreated("NightWarlockSkillLayer");
+    return layer;
 }
 
 NightWarlockSkillLayer::~NightWarlockSkillLayer() { engine::log("NightWarlockSkillLayer 析构函数"); }

@@ -16,16 +16,12 @@ constexpr int kStateNightAction = 2;
 const char* const NightWorfSkillLayer::kSameIdeaNotification = "NND_GAME_NightWorfsHaveASameIdea";
 
 NightWorfSkillLayer* NightWorfSkillLayer::create() {
-    auto* layer = new (std::nothrow) NightWorfSkillLayer();
-    if (layer && layer->init()) {
-        NotificationCenter::getInstance()->addObserver(
-            layer, [layer](Ref* object) { layer->getWorfsSameIdea(object); }, kSameIdeaNotification);
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("NightWorfSkillLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) NightWorfSkillLayer());
+    if (!layer) return nullptr;
+    NotificationCenter::getInstance()->addObserver(
+        layer, [layer](Ref* object) { layer->getWorfsSameIdea(object); }, kSameIdeaNotification);
+    PhaseLayerFrame::logCreated("NightWorfSkillLayer");
+    return layer;
 }
 
 NightWorfSkillLayer::~NightWorfSkillLayer() {

@@ -10,14 +10,10 @@ constexpr int kStateOpenEyes = 15;
 }
 
 OpenEyesLayer* OpenEyesLayer::create() {
-    auto* layer = new (std::nothrow) OpenEyesLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("OpenEyesLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) OpenEyesLayer());
+    if (!layer) return nullptr;
+    PhaseLayerFrame::logCreated("OpenEyesLayer");
+    return layer;
 }
 
 OpenEyesLayer::~OpenEyesLayer() { engine::log("OpenEyesLayer 析构函数"); }

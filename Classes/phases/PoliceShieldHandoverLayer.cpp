@@ -11,15 +11,11 @@ constexpr int kDeadSkill = 10;
 }
 
 PoliceShieldHandoverLayer* PoliceShieldHandoverLayer::create() {
-    auto* layer = new (std::nothrow) PoliceShieldHandoverLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("PoliceShieldHandoverLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) PoliceShieldHandoverLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("PoliceShieldHandoverLayer");
+    return layer;
 }
 
 PoliceShieldHandoverLayer::PoliceShieldHandoverLayer()

@@ -10,15 +10,11 @@
 using namespace engine;
 
 SheriffElectedLayer* SheriffElectedLayer::create() {
-    auto* layer = new (std::nothrow) SheriffElectedLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("SheriffElectedLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) SheriffElectedLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("SheriffElectedLayer");
+    return layer;
 }
 
 SheriffElectedLayer::~SheriffElectedLayer() { engine::log("SheriffElectedLayer 析构"); }

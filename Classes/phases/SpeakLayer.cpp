@@ -21,15 +21,11 @@ const Vec2 SpeakLayer::kLeftOfPair(369.f, 62.5f);
 const Vec2 SpeakLayer::kRightOfPair(621.f, 62.5f);
 
 SpeakLayer* SpeakLayer::create() {
-    auto* layer = new (std::nothrow) SpeakLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("SpeakLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) SpeakLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("SpeakLayer");
+    return layer;
 }
 
 SpeakLayer::~SpeakLayer() { engine::log("SpeakLayer 析构"); }

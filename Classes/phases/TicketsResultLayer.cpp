@@ -15,15 +15,11 @@
 using namespace engine;
 
 TicketsResultLayer* TicketsResultLayer::create() {
-    auto* layer = new (std::nothrow) TicketsResultLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("TicketsResultLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) TicketsResultLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("TicketsResultLayer");
+    return layer;
 }
 
 TicketsResultLayer::~TicketsResultLayer() { engine::log("TicketsResultLayer 析构"); }

@@ -17,15 +17,11 @@ constexpr int kExileVote = 12;
 }  // namespace
 
 VoterLayer* VoterLayer::create() {
-    auto* layer = new (std::nothrow) VoterLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("VoterLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) VoterLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("VoterLayer");
+    return layer;
 }
 
 VoterLayer::~VoterLayer() { engine::log("VoterLayer 析构"); }

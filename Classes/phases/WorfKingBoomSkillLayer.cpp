@@ -14,15 +14,11 @@ constexpr int kWhiteWolfKingKill = 20;
 }
 
 WorfKingBoomSkillLayer* WorfKingBoomSkillLayer::create() {
-    auto* layer = new (std::nothrow) WorfKingBoomSkillLayer();
-    if (layer && layer->init()) {
-        layer->loadSubview();
-        layer->autorelease();
-        PhaseLayerFrame::logCreated("WorfKingBoomSkillLayer");
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    auto* layer = engine::initAndAutorelease(new (std::nothrow) WorfKingBoomSkillLayer());
+    if (!layer) return nullptr;
+    layer->loadSubview();
+    PhaseLayerFrame::logCreated("WorfKingBoomSkillLayer");
+    return layer;
 }
 
 WorfKingBoomSkillLayer::~WorfKingBoomSkillLayer() { engine::log("WorfKingBoomSkillLayer 析构函数"); }

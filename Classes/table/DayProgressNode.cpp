@@ -16,14 +16,10 @@ const engine::Color4B kRed(255, 0, 0, 255);
 }  // namespace
 
 DayProgressNode* DayProgressNode::create() {
-    auto* node = new (std::nothrow) DayProgressNode();
-    if (node && node->init()) {
-        node->autorelease();
-        engine::log("DayProgressNode create success");
-        return node;
-    }
-    delete node;
-    return nullptr;
+    auto* node = engine::initAndAutorelease(new (std::nothrow) DayProgressNode());
+    if (!node) return nullptr;
+    engine::log("DayProgressNode create success");
+    return node;
 }
 
 DayProgressNode::DayProgressNode() : currentTime(0), countTime(0), warningTime(-1) { loadSubview(); }

@@ -46,13 +46,7 @@ const char* const kReconnectKey = "reconnects";
 }  // namespace
 
 MainGameS* MainGameS::create() {
-    auto* scene = new (std::nothrow) MainGameS();
-    if (scene && scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return engine::initAndAutorelease(new (std::nothrow) MainGameS());
 }
 
 MainGameS::MainGameS() {

@@ -14,14 +14,10 @@ constexpr int kLastLeftSeat = 5;
 }  // namespace
 
 MainGameScene* MainGameScene::create() {
-    auto* scene = new (std::nothrow) MainGameScene();
-    if (scene && scene->init()) {
-        scene->autorelease();
-        engine::log("MainGameScene create success");
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    auto* scene = engine::initAndAutorelease(new (std::nothrow) MainGameScene());
+    if (!scene) return nullptr;
+    engine::log("MainGameScene create success");
+    return scene;
 }
 
 MainGameScene::MainGameScene() {

@@ -11,13 +11,7 @@
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
 SetupOfGameLayer* SetupOfGameLayer::create() {
-    auto* layer = new (std::nothrow) SetupOfGameLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::initAndAutorelease(new (std::nothrow) SetupOfGameLayer());
 }
 
 SetupOfGameLayer::SetupOfGameLayer() { loadSubview(); }

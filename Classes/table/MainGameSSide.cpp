@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "Actions.h"
 #include "KZImageView.h"
+#include "KZToastUtil.h"
 #include "PlayerData.h"
-#include "Sprite.h"
-#include "TablePlayRules.h"
 #include "TableRules.h"
+#include "WinRate.h"
 
 using W = WidgetLookup;
 
@@ -31,23 +30,12 @@ void MainGameS::showInformAgainstLayer(int seat) {
     }
     W::setText(reportLayout, "number_jushu", std::to_string(PlayerData::allPlayerCount[seat]));
     W::setText(reportLayout, "number_shenglv",
-               TablePlayRules::winRateText(PlayerData::allPlayerWinCount[seat], PlayerData::allPlayerCount[seat]));
+               WinRate::text(PlayerData::allPlayerWinCount[seat], PlayerData::allPlayerCount[seat]));
     W::setVisible(reportLayout, true);
 }
 
 void MainGameS::showToast(const std::string& picture) {
-    engine::Sprite* toast = engine::Sprite::create(picture);
-    if (!toast) return;
-    toast->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    toast->setPosition(kToastPosition);
-    toast->setOpacity(0);
-    addChild(toast, kToastZOrder);
-    toast->runAction(engine::Sequence::create({
-        engine::FadeIn::create(0.5f),
-        engine::DelayTime::create(2.0f),
-        engine::FadeOut::create(1.0f),
-        engine::RemoveSelf::create(),
-    }));
+    KZToastUtil::makeToast(this, picture, kToastPosition, kToastZOrder);
 }
 
 void MainGameS::reportSuccessAnimation() { showToast("commonImage/toast_jubaoSuccess.png"); }

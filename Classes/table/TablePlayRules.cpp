@@ -1,7 +1,5 @@
 #include "TablePlayRules.h"
 
-#include <cstdio>
-
 #include "GameGiftSelectLayer.h"
 #include "PlayerData.h"
 
@@ -101,23 +99,6 @@ GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money) {
         result.outcome = result.type == 0 ? GiftThrow::NoGift : GiftThrow::Throw;
     }
     return result;
-}
-
-std::string winRateText(int wins, int games) {
-    // Single precision, as the card has always computed it.
-    const float rate = games > 0 ? static_cast<float>(wins) * 100.0f / static_cast<float>(games) : 0.0f;
-    const int whole = static_cast<int>(rate);
-    const float fraction = rate - static_cast<float>(whole);
-    const int hundredths = static_cast<int>(fraction * 100.0f);  // the first two decimals, truncated
-    char text[32];
-    if (hundredths <= 0) {
-        std::snprintf(text, sizeof text, "%d%%", whole);
-    } else if (hundredths % 10 == 0) {
-        std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(rate));
-    } else {
-        std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(rate));
-    }
-    return text;
 }
 
 }  // namespace TablePlayRules

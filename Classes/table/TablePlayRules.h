@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "TableRules.h"
 
 // The decisions of the standard table in play, apart from its widgets: what a
 // tap on a seat head does, what the dead player's give-up sends, whether a
-// gift may be thrown and what it costs, and the texts of the player card.
+// gift may be thrown and what it costs.
 namespace TablePlayRules {
 
 // ---- Seat taps ----
@@ -78,11 +76,5 @@ struct GiftThrow {
     int price = 0;
 };
 GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money);
-
-// ---- Player card ----
-
-// Share of games won, as the card shows it: "50%", "12.5%", "33.33%"; "0%"
-// with no games.
-std::string winRateText(int wins, int games);
 
 }  // namespace TablePlayRules

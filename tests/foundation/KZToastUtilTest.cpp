@@ -66,3 +66,16 @@ TEST_F(KZToastUtilTest, MissingPictureOrParentShowsNothing) {
     KZToastUtil::makeToast(nullptr, "commonImage/toast_a.png");
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
+
+TEST_F(KZToastUtilTest, APlacedToastKeepsItsPositionAndOrderAndTheSameTiming) {
+    auto* scene = runScene();
+    KZToastUtil::makeToast(scene, "commonImage/toast_applySuccess.png", engine::Vec2(495, 100), 99);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    engine::Node* toast = scene->getChildren().at(0);
+    EXPECT_EQ(toast->getPosition(), engine::Vec2(495, 100));
+    EXPECT_EQ(toast->getLocalZOrder(), 99);
+    advance(3.4);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    advance(0.2);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}

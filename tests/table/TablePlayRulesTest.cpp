@@ -9,20 +9,6 @@ using namespace TablePlayRules;
 
 namespace {
 
-TEST(TablePlayRulesTest, WinRateTextShowsAsManyDecimalsAsTheRateNeeds) {
-    struct Case {
-        int wins;
-        int games;
-        const char* text;
-    };
-    const std::vector<Case> cases = {
-        {0, 0, "0%"},      {5, 0, "0%"},       {3, -2, "0%"},   {0, 7, "0%"},
-        {50, 100, "50%"},  {1, 8, "12.5%"},    {3, 8, "37.5%"}, {1, 3, "33.33%"},
-        {2, 3, "66.67%"},  {8, 8, "100%"},     {1, 7, "14.29%"}, {1, 200, "0.5%"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(winRateText(c.wins, c.games), c.text) << c.wins << "/" << c.games;
-}
-
 TEST(TablePlayRulesTest, AGiftGoesOnlyToASpeakerDuringSpeechesAndOnlyWhenPaidFor) {
     const int egg = PayData::payGift_egg;
     const int wiper = PayData::payGift_wiper;

@@ -1,0 +1,125 @@
+// The shipped layouts hold every widget the social views look up, and every
+// view survives a missing layout.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "GameEmailCellNode.h"
+#include "GameEmailLayer.h"
+#include "WidgetLookup.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct LayoutNames {
+    const char* file;
+    // Each path is a chain of names, each found under the one before.
+    std::vector<std::vector<std::string>> paths;
+    std::vector<std::string> animations;
+};
+
+std::vector<std::vector<std::string>> under(const std::string& parent, const std::vector<std::string>& names) {
+    std::vector<std::vector<std::string>> paths;
+    for (const std::string& name : names) paths.push_back({parent, name});
+    return paths;
+}
+
+const std::vector<LayoutNames>& socialLayouts() {
+    static const std::vector<LayoutNames> layouts = {
+        {"GameEmailLayer/GameEmailLayer.csb", {{"s_noEmail"}, {"listView"}, {"btn_back"}}, {}},
+        {"GameEmailLayer/GameEmailCellNode.csb",
+         [] {
+             auto paths = under("box", {"i_headImage", "txt_name", "btn_receive", "btn_delete", "s_received",
+                                        "s_itemIcon"});
+             paths.push_back({"box", "i_levelBG", "txt_level"});
+             paths.push_back({"box", "s_itemIcon", "txt_num"});
+             return paths;
+         }(),
+         {}},
+    };
+    return layouts;
+}
+
+class SocialLayoutsTest : public testsupport::EngineTest {};
+
+TEST_F(SocialLayoutsTest, EveryNameTheSocialViewsLookUpIsInTheShippedLayouts) {
+    for (const LayoutNames& layout : socialLayouts()) {
+        Node* root = LayoutLoader::createNode(layout.file);
+        ASSERT_NE(root, nullptr) << layout.file;
+        for (const auto& path : layout.paths) {
+            Node* node = root;
+            std::string walked;
+            for (const std::string& name : path) {
+                walked += "/" + name;
+                node = node ? node->findChildByName(name) : nullptr;
+            }
+            EXPECT_NE(node, nullptr) << layout.file << ": " << walked;
+        }
+        Timeline* timeline = LayoutLoader::createTimeline(layout.file);
+        ASSERT_NE(timeline, nullptr) << layout.file;
+        for (const std::string& animation : layout.animations) {
+            EXPECT_TRUE(timeline->hasAnimation(animation)) << layout.file << ": " << animation;
+        }
+    }
+}
+
+// Built, shown and hidden from the shipped layouts, the views look up no name
+// that is missing.
+TEST_F(SocialLayoutsTest, BuildingAndShowingTheViewsMissesNoName) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    runFrames(1);
+    WidgetLookup::clearMisses();
+    auto* mails = GameEmailLayer::create();
+    ASSERT_NE(mails, nullptr);
+    scene->addChild(mails);
+    mails->setVisible(false);
+    mails->setVisible(true);
+    ASSERT_NE(GameEmailCellNode::createWithModel(nullptr), nullptr);
+    runFrames(20);
+    EXPECT_TRUE(WidgetLookup::misses().empty()) << WidgetLookup::misses().front();
+}
+
+class SocialViewsWithoutLayouts : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _paths = FileUtils::getInstance()->getSearchPaths();
+        FileUtils::getInstance()->setSearchPaths({writablePath() + "no-resources/"});
+    }
+    void TearDown() override {
+        FileUtils::getInstance()->setSearchPaths(_paths);
+        EngineTest::TearDown();
+    }
+    std::vector<std::string> _paths;
+};
+
+TEST_F(SocialViewsWithoutLayouts, EachViewBuildsShowsAndHidesWithoutItsLayout) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    runFrames(1);
+    const std::vector<std::function<KZLayer*()>> views = {
+        [] { return GameEmailLayer::create(); },
+    };
+    for (const auto& make : views) {
+        KZLayer* view = make();
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view);
+        view->setVisible(false);
+        view->setVisible(true);
+        runFrames(20);
+        view->setVisible(false);
+        view->removeFromParent();
+    }
+    ASSERT_NE(GameEmailCellNode::createWithModel(nullptr), nullptr);
+    runFrames(2);
+}
+
+}  // namespace

@@ -71,6 +71,12 @@ YJOnlinePayResultCallback* YJGameSDKManager::createAndSetupPayResultCallback() {
     return _payResultCallback;
 }
 
+void YJGameSDKManager::login(const char* params) { SFGameNativeInterface::login(params ? params : ""); }
+
+void YJGameSDKManager::logout(const char* params) { SFGameNativeInterface::logout(params ? params : ""); }
+
+void YJGameSDKManager::onExit() { SFGameNativeInterface::exit(); }
+
 void YJGameSDKManager::pay(int unitPrice, const char* itemName, int count, const char* productId) {
     SFGameNativeInterface::pay(unitPrice, itemName ? itemName : "", count, productId ? productId : "",
                                payResultUrl.c_str());

@@ -34,6 +34,11 @@ public:
     YJOnlineExitCallback* createAndSetupExitCallback();
     YJOnlinePayResultCallback* createAndSetupPayResultCallback();
 
+    void login(const char* params);
+    void logout(const char* params);
+    // Shows the channel's exit screen; the answer comes through the exit callback.
+    void onExit();
+
     // Starts the channel's payment for `count` items; the SDK tells the game's
     // web server of the result at `payResultUrl`.
     void pay(int unitPrice, const char* itemName, int count, const char* productId);

@@ -131,11 +131,7 @@ void MainGameS::gameUpdate(float) {
         WidgetLookup::setVisible(wolfSignNode, false);
     }
     // 2. The game state.
-    if (PlayerData::gameState != shownState) {
-        shownState = PlayerData::gameState;
-        playEntrySound(shownState);
-        updateState();
-    }
+    if (PlayerData::gameState != shownState) enterState(PlayerData::gameState);
     // 3 to 13: the events, in this order whatever the state; a flag raised
     // meanwhile is seen on the next tick.
     if (PlayerData::isUpdateAddTime) {
@@ -216,10 +212,24 @@ void MainGameS::playEntrySound(int state) {
     }
 }
 
+void MainGameS::enterState(int state) {
+    shownState = state;
+    playEntrySound(state);
+    updateState(TableRules::EntryPass::Enter);
+}
+
 void MainGameS::appWillEnterForeground(engine::Ref*) {
     if (engine::Director::getInstance()->getRunningScene() != this) return;
-    // The layouts of the shown state are rebuilt after the app was away.
-    liveness.runOnMainThread([this] { updateState(); });
+    liveness.runOnMainThread([this] {
+        // The state entered before the app went away is shown again, and
+        // nothing its entry used up is repeated; a state the server moved to
+        // meanwhile is entered in full.
+        if (TableRules::foregroundPass(shownState, PlayerData::gameState) == TableRules::EntryPass::Enter) {
+            enterState(PlayerData::gameState);
+        } else {
+            updateState(TableRules::EntryPass::Return);
+        }
+    });
 }
 
 void MainGameS::nightOptionOver(engine::Ref*) {

@@ -6,6 +6,7 @@
 #include "Map.h"
 #include "PhaseLayerFrame.h"
 #include "Scene.h"
+#include "TableRules.h"
 #include "Vector.h"
 #include "VoteTally.h"
 #include "WidgetLookup.h"
@@ -62,9 +63,10 @@ public:
     void quitVideoRoom();
     void changeRole();
 
-    // ---- State machine: applies `shownState`
-    void updateState();
-    void getToupiao();
+    // ---- State machine: applies `shownState`; the return from the
+    // background passes over it again to show it (TableRules::EntryPass).
+    void updateState(TableRules::EntryPass pass = TableRules::EntryPass::Enter);
+    void getToupiao(bool animate = true);
     void getSheriffAndHunter();
     void showDieMessage();
     void getPlayerDieMessage();
@@ -172,10 +174,14 @@ private:
 
     // Prompts of the state machine.
     void hideDayPrompts();
-    void showWitchPrompt();
+    void showWitchPrompt(bool fadeIn);
     void showDeadSkillPrompt();
-    void showExileVotePrompt();
+    void showExileVotePrompt(bool animate);
     void showGameOverReport();
+    // The ladder's star change, shown once a second after the report.
+    void scheduleStarChange();
+    // Copies the server's state, plays its entry sound and enters it in full.
+    void enterState(int state);
     void fillDeathHead(engine::Node* head, int seat);
 
     // Builds the own seat's marks, identity sign and card again when the own

@@ -55,93 +55,123 @@ void loadHead(engine::Node* parent, const std::string& name, int seat) {
 }
 }  // namespace
 
-void MainGameS::updateState() {
+void MainGameS::updateState(EntryPass pass) {
     const int state = shownState;
     const LocalPlayer self = LocalPlayer::fromTable();
+    const bool answered = promptAnswered(state, PlayerData::isActionFinish, nightActionDone);
+    auto runs = [pass, answered](EntryStep step) { return entryStepRuns(step, pass, answered); };
+    const bool clear = runs(EntryStep::Clear);
+    const bool animate = runs(EntryStep::Animation);
 
     // Step A: what every state does first. The scene may have been built
     // before the own seat and identity arrived.
     refreshOwnSeatIfChanged();
     judgeAddTime();
-    KZGameUpdateDelegate* const phaseLayers[] = {closeEyesLayer, openEyesLayer, nightProphetSkillLayer,
-                                                 identityShowLayer};
-    for (KZGameUpdateDelegate* layer : phaseLayers) {
-        if (layer) layer->updateGameState(state);
+    if (runs(EntryStep::PhaseLayers)) {
+        KZGameUpdateDelegate* const phaseLayers[] = {closeEyesLayer, openEyesLayer, nightProphetSkillLayer,
+                                                     identityShowLayer};
+        for (KZGameUpdateDelegate* layer : phaseLayers) {
+            if (layer) layer->updateGameState(state);
+        }
     }
-    selectGiftAndRoleBtnWithIndex(1, !isSpeechState(state));
-    W::setVisible(dayProgressNode, false);
+    if (clear) {
+        selectGiftAndRoleBtnWithIndex(1, !isSpeechState(state));
+        W::setVisible(dayProgressNode, false);
+    }
 
     // Step B: the state's own work.
     const int countdown = stateCountdown(state);
-    if (countdown >= 0) resetStateTime(countdown);
+    if (countdown >= 0 && runs(EntryStep::Countdown)) resetStateTime(countdown);
     const bool livingWolf = self.alive && self.is(PlayerData::IDENTITY_WOLF);
+    // The speaker of the state before is gone; the speech states learn theirs
+    // from the server.
+    auto nobodySpeaks = [this] {
+        PlayerData::sayId = -1;
+        getSay();
+    };
     switch (state) {
         case stateShowIdentity:
             getPlayerDieMessage();
             getDays();
             break;
         case stateCloseEyes:
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(wolfBoomLayout, false);
-            hideDayPrompts();
-            // The first night has no sheriff to redraw yet.
-            if (PlayerData::dayCount != 1) sheriffWin();
-            PlayerData::sayId = -1;
+            if (clear) {
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(wolfBoomLayout, false);
+                hideDayPrompts();
+                // The first night has no sheriff to redraw yet.
+                if (PlayerData::dayCount != 1) sheriffWin();
+                PlayerData::sayId = -1;
+            }
             getDays();
-            getSay();
-            resetAllRes();
+            if (clear) {
+                getSay();
+                resetAllRes();
+            }
             break;
         case stateNightAction:
-            W::setVisible(wolfBoomAnimationLayout, false);
-            hideDayPrompts();
-            if (self.alive && self.is(PlayerData::IDENTITY_GUARD)) {
-                W::setVisible(guardLayout, true);
-                W::setVisible(guardLayout, "btn_giveup", true);
-            } else if (livingWolf) {
-                W::setVisible(wolfLayout, true);
-                W::setVisible(wolfLayout, "btn_giveup", true);
+            if (clear) {
+                W::setVisible(wolfBoomAnimationLayout, false);
+                hideDayPrompts();
+            }
+            if (runs(EntryStep::Prompt)) {
+                if (self.alive && self.is(PlayerData::IDENTITY_GUARD)) {
+                    W::setVisible(guardLayout, true);
+                    W::setVisible(guardLayout, "btn_giveup", true);
+                } else if (livingWolf) {
+                    W::setVisible(wolfLayout, true);
+                    W::setVisible(wolfLayout, "btn_giveup", true);
+                }
             }
             W::setVisible(nightCommonLayer, true);
             break;
         case stateWitchAction:
-            if (self.is(PlayerData::IDENTITY_GUARD) && !nightActionDone) PlayerData::guardBefore = -1;
-            W::setVisible(wolfBoomAnimationLayout, false);
-            PlayerData::isActionFinish = false;
-            hideDayPrompts();
-            for (int& pick : PlayerData::selectSeatId) pick = -1;
-            PlayerData::isUpdateSelect = true;  // clears the wolves' pick signs
-            W::setVisible(guardLayout, "btn_giveup", false);
-            if (self.is(PlayerData::IDENTITY_WITCH)) showWitchPrompt();
+            if (clear) {
+                if (self.is(PlayerData::IDENTITY_GUARD) && !nightActionDone) PlayerData::guardBefore = -1;
+                W::setVisible(wolfBoomAnimationLayout, false);
+                PlayerData::isActionFinish = false;
+                hideDayPrompts();
+                for (int& pick : PlayerData::selectSeatId) pick = -1;
+                PlayerData::isUpdateSelect = true;  // clears the wolves' pick signs
+                W::setVisible(guardLayout, "btn_giveup", false);
+            }
+            if (self.is(PlayerData::IDENTITY_WITCH) && runs(EntryStep::Prompt)) showWitchPrompt(animate);
             break;
         case stateSheriffSignUp:
-            W::setVisible(wolfBoomAnimationLayout, false);
-            PlayerData::isActionFinish = false;
-            W::setVisible(witchLayout, false);
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(sheriffResultLayout, false);
-            W::setVisible(sayOrderLayout, false);
-            W::setVisible(sheriffTicketsLayout, false);
-            if (self.alive) W::setVisible(policeElectionLayout, true);
-            playOnce(policeElectionTimeline, "policeElectionAnimation");
-            for (int& vote : PlayerData::allPlayerSelect) vote = -1;
+            if (clear) {
+                W::setVisible(wolfBoomAnimationLayout, false);
+                PlayerData::isActionFinish = false;
+                W::setVisible(witchLayout, false);
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(sheriffResultLayout, false);
+                W::setVisible(sayOrderLayout, false);
+                W::setVisible(sheriffTicketsLayout, false);
+            }
+            if (self.alive && runs(EntryStep::Prompt)) W::setVisible(policeElectionLayout, true);
+            if (animate) playOnce(policeElectionTimeline, "policeElectionAnimation");
+            if (clear) {
+                for (int& vote : PlayerData::allPlayerSelect) vote = -1;
+            }
             break;
         case stateSheriffSpeech: {
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(sheriffResultLayout, false);
-            W::setVisible(sayOrderLayout, false);
-            W::setVisible(sheriffTicketsLayout, false);
-            W::setVisible(policeElectionLayout, "s_electionSign", false);
-            W::setVisible(policeElectionLayout, "background", false);
+            if (clear) {
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(sheriffResultLayout, false);
+                W::setVisible(sayOrderLayout, false);
+                W::setVisible(sheriffTicketsLayout, false);
+                W::setVisible(policeElectionLayout, "s_electionSign", false);
+                W::setVisible(policeElectionLayout, "background", false);
+            }
             W::setVisible(wolfBoomLayout, livingWolf);
             getSheriffUp();
-            W::setVisible(sheriffTicketsLayout, false);
-            W::setVisible(sheriffResultLayout, false);
             W::setVisible(changeSayLayout, true);
             W::setVisible(policeElectionLayout, true);
-            playOnce(changeSayTimeline, "changeSayAnimation");
-            startLianziAnimation();
-            W::setVisible(policeElectionLayout, "btn_electionOk", false);
+            if (animate) {
+                playOnce(changeSayTimeline, "changeSayAnimation");
+                startLianziAnimation();
+            }
+            if (clear) W::setVisible(policeElectionLayout, "btn_electionOk", false);
             const bool candidate = self.seat >= 0 && PlayerData::sheriffUp[self.seat] == 1;
             if (candidate) {
                 W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndRight);
@@ -152,149 +182,188 @@ void MainGameS::updateState() {
             break;
         }
         case stateSheriffVote:
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(policeElectionLayout, "s_electionSign", false);
-            W::setVisible(policeElectionLayout, "background", false);
-            W::setVisible(wolfBoomLayout, false);
-            hideDayPrompts();
-            PlayerData::sayId = -1;
-            getSay();
-            getToupiao();
-            PlayerData::isActionFinish = false;
+            if (clear) {
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(policeElectionLayout, "s_electionSign", false);
+                W::setVisible(policeElectionLayout, "background", false);
+                W::setVisible(wolfBoomLayout, false);
+                hideDayPrompts();
+                nobodySpeaks();
+            }
+            if (runs(EntryStep::Prompt)) getToupiao(animate);
+            if (clear) PlayerData::isActionFinish = false;
             break;
         case stateSheriffElected:
-            W::setVisible(sheriffResultLayout, false);
-            W::setVisible(sayOrderLayout, false);
-            W::setVisible(sheriffTicketsLayout, false);
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(policeElectionLayout, "s_electionSign", false);
-            W::setVisible(policeElectionLayout, "background", false);
-            W::setVisible(wolfBoomLayout, false);
-            W::setVisible(voterLayout, false);
-            PlayerData::sayId = -1;
-            getSay();
-            W::setVisible(policeElectionLayout, false);
-            showSheriffSelectMessage();
-            sheriffWin();
-            hideHand();
-            W::setVisible(voterSignNode, false);
-            pauseTimeline(voterSignTimeline);
-            for (int& entry : PlayerData::sheriffUp) {
-                if (entry != 2) entry = 0;
+            if (clear) {
+                W::setVisible(sheriffResultLayout, false);
+                W::setVisible(sayOrderLayout, false);
+                W::setVisible(sheriffTicketsLayout, false);
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(policeElectionLayout, "s_electionSign", false);
+                W::setVisible(policeElectionLayout, "background", false);
+                W::setVisible(wolfBoomLayout, false);
+                W::setVisible(voterLayout, false);
+                nobodySpeaks();
+                W::setVisible(policeElectionLayout, false);
+            }
+            if (runs(EntryStep::Tally)) showSheriffSelectMessage();
+            if (clear) {
+                sheriffWin();
+                hideHand();
+                W::setVisible(voterSignNode, false);
+                pauseTimeline(voterSignTimeline);
+                for (int& entry : PlayerData::sheriffUp) {
+                    if (entry != 2) entry = 0;
+                }
             }
             break;
         case stateDeathNotice:
-            hideDayPrompts();
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(changeSayLayout, false);
-            W::setVisible(wolfBoomLayout, false);
-            PlayerData::sayId = -1;
-            getSay();
-            W::setVisible(policeElectionLayout, false);
-            W::setVisible(deadSkillLayout, false);
-            sheriffWin();
-            W::setVisible(sheriffTicketsLayout, false);
-            W::setVisible(sheriffResultLayout, false);
-            showDieMessage();
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(changeSayLayout, false);
+                W::setVisible(wolfBoomLayout, false);
+                nobodySpeaks();
+                W::setVisible(policeElectionLayout, false);
+                W::setVisible(deadSkillLayout, false);
+                sheriffWin();
+                W::setVisible(sheriffTicketsLayout, false);
+                W::setVisible(sheriffResultLayout, false);
+            }
+            if (runs(EntryStep::Notice)) showDieMessage();
             break;
         case stateLastWords:
-            hideDayPrompts();
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(wolfBoomAnimationLayout, false);
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(wolfBoomAnimationLayout, false);
+            }
             W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
             W::setVisible(changeSayLayout, true);
-            W::setVisible(deadInfoLayout, false);
-            W::setVisible(exileTicketsLayout, false);
+            if (clear) {
+                W::setVisible(deadInfoLayout, false);
+                W::setVisible(exileTicketsLayout, false);
+            }
             break;
         case stateDeadSkill:
-            hideDayPrompts();
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(wolfBoomAnimationLayout, false);
-            getSheriffAndHunter();
-            W::setVisible(exileTicketsLayout, false);
-            W::setVisible(deadInfoLayout, false);
-            PlayerData::sayId = -1;
-            getSay();
-            showDeadSkillPrompt();
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(wolfBoomAnimationLayout, false);
+            }
+            if (runs(EntryStep::DeadSkill)) getSheriffAndHunter();
+            if (clear) {
+                W::setVisible(exileTicketsLayout, false);
+                W::setVisible(deadInfoLayout, false);
+                nobodySpeaks();
+            }
+            if (runs(EntryStep::DeadSkill)) showDeadSkillPrompt();
             break;
         case stateSheriffOrder:
-            hideDayPrompts();
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(deadSkillLayout, false);
-            W::setVisible(deadInfoLayout, false);
-            W::setVisible(exileTicketsLayout, false);
-            PlayerData::sayId = -1;
-            getSay();
-            if (self.alive) showSheriffBtn();
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(deadSkillLayout, false);
+                W::setVisible(deadInfoLayout, false);
+                W::setVisible(exileTicketsLayout, false);
+                nobodySpeaks();
+            }
+            // The sheriff's choice of the speaking order is asked once: its
+            // buttons close it, and no flag tells whether it was answered.
+            if (self.alive && pass == EntryPass::Enter) showSheriffBtn();
             break;
         case stateExileVote:
-            hideDayPrompts();
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(wolfBoomLayout, false);
-            PlayerData::sayId = -1;
-            getSay();
-            showExileVotePrompt();
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(wolfBoomLayout, false);
+                nobodySpeaks();
+            }
+            if (runs(EntryStep::Prompt)) showExileVotePrompt(animate);
             break;
         case stateExileResult:
-            hideDayPrompts();
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(wolfBoomLayout, false);
-            W::setVisible(deadSkillLayout, false);
-            W::setVisible(exileTicketsLayout, false);
-            W::setVisible(voterLayout, false);
-            showTicketDieOrDieInfo();
-            sheriffWin();
-            W::setVisible(voterSignNode, false);
-            pauseTimeline(voterSignTimeline);
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(wolfBoomLayout, false);
+                W::setVisible(deadSkillLayout, false);
+                W::setVisible(exileTicketsLayout, false);
+                W::setVisible(voterLayout, false);
+            }
+            if (runs(EntryStep::Tally)) showTicketDieOrDieInfo();
+            if (clear) {
+                sheriffWin();
+                W::setVisible(voterSignNode, false);
+                pauseTimeline(voterSignTimeline);
+            }
             break;
         case stateExileLastWords:
-            hideDayPrompts();
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(wolfBoomAnimationLayout, false);
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(wolfBoomAnimationLayout, false);
+            }
             W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
             W::setVisible(changeSayLayout, true);
-            playOnce(changeSayTimeline, "changeSayAnimation");
-            startLianziAnimation();
-            W::setVisible(exileTicketsLayout, false);
-            W::setVisible(deadInfoLayout, false);
+            if (animate) {
+                playOnce(changeSayTimeline, "changeSayAnimation");
+                startLianziAnimation();
+            }
+            if (clear) {
+                W::setVisible(exileTicketsLayout, false);
+                W::setVisible(deadInfoLayout, false);
+            }
             break;
         case stateOpenEyes:
-            nightActionDone = false;
-            W::setVisible(wolfBoomAnimationLayout, false);
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(witchLayout, false);
-            W::setVisible(guardLayout, false);
-            W::setVisible(wolfLayout, false);
-            hideDayPrompts();
-            W::setVisible(guardSignNode, false);
-            pauseTimeline(guardSignTimeline);
+            if (clear) {
+                nightActionDone = false;
+                W::setVisible(wolfBoomAnimationLayout, false);
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(witchLayout, false);
+                W::setVisible(guardLayout, false);
+                W::setVisible(wolfLayout, false);
+                hideDayPrompts();
+                W::setVisible(guardSignNode, false);
+                pauseTimeline(guardSignTimeline);
+            }
             break;
         case stateDaySpeech:
-            hideDayPrompts();
-            W::setVisible(nightCommonLayer, false);
-            W::setVisible(wolfBoomAnimationLayout, false);
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(nightCommonLayer, false);
+                W::setVisible(wolfBoomAnimationLayout, false);
+            }
             W::setVisible(wolfBoomLayout, livingWolf);
-            W::setVisible(exileTicketsLayout, false);
-            W::setVisible(deadInfoLayout, false);
-            W::setVisible(sayOrderLayout, false);
+            if (clear) {
+                W::setVisible(exileTicketsLayout, false);
+                W::setVisible(deadInfoLayout, false);
+                W::setVisible(sayOrderLayout, false);
+            }
             W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
             W::setVisible(changeSayLayout, true);
-            playOnce(changeSayTimeline, "changeSayAnimation");
-            startLianziAnimation();
+            if (animate) {
+                playOnce(changeSayTimeline, "changeSayAnimation");
+                startLianziAnimation();
+            }
             break;
         case stateGameOver:
-            hideDayPrompts();
-            W::setVisible(wolfBoomAnimationLayout, false);
-            quitVideoRoom();
-            RQSocketUtilMain::closeConnect();
-            W::setVisible(nightCommonLayer, false);
+            if (clear) {
+                hideDayPrompts();
+                W::setVisible(wolfBoomAnimationLayout, false);
+            }
+            if (runs(EntryStep::Leave)) {
+                quitVideoRoom();
+                RQSocketUtilMain::closeConnect();
+            }
+            if (clear) W::setVisible(nightCommonLayer, false);
             showGameOverReport();
+            if (runs(EntryStep::Popup)) scheduleStarChange();
             break;
         default:
             break;
@@ -302,7 +371,7 @@ void MainGameS::updateState() {
 
     // Step C: the countdown bar.
     const BarSetting bar = barFor(state, self, PlayerData::sayId);
-    if (dayProgressNode) {
+    if (dayProgressNode && runs(EntryStep::Bar)) {
         if (bar.shown) {
             dayProgressNode->setupProgressTime(bar.current, bar.count, bar.warning);
             dayProgressNode->setVisible(true);
@@ -326,20 +395,24 @@ void MainGameS::judgeAddTime() {
     if (addTimeButton) addTimeButton->setEnabled(enabled);
 }
 
-void MainGameS::showWitchPrompt() {
+void MainGameS::showWitchPrompt(bool fadeIn) {
     const LocalPlayer self = LocalPlayer::fromTable();
     const WitchPrompt prompt = witchPrompt(self, PlayerData::allWorfSelect, PlayerData::warlocksafeCount);
     if (prompt.fadeIn && witchLayout) {
         witchLayout->setVisible(true);
-        witchLayout->setOpacity(0);
-        engine::Node* layout = witchLayout;
-        witchLayout->runAction(engine::Sequence::create({
-            engine::FadeIn::create(2.0f),
-            engine::CallFunc::create([this, layout] {
-                W::setVisible(nightCommonLayer, false);
-                layout->setOpacity(255);
-            }),
-        }));
+        if (fadeIn) {
+            witchLayout->setOpacity(0);
+            engine::Node* layout = witchLayout;
+            witchLayout->runAction(engine::Sequence::create({
+                engine::FadeIn::create(2.0f),
+                engine::CallFunc::create([this, layout] {
+                    W::setVisible(nightCommonLayer, false);
+                    layout->setOpacity(255);
+                }),
+            }));
+        } else {
+            W::setVisible(nightCommonLayer, false);
+        }
         if (!witchPoisonStep) {
             if (prompt.victimKnown) {
                 W::setText(witchLayout, "txt_deadNumber", std::to_string(prompt.victimNumber));
@@ -354,10 +427,14 @@ void MainGameS::showWitchPrompt() {
             W::setText(witchLayout, "txt_skillTitle", "女巫是否使用解药");
         }
     }
-    W::setVisible(witchLayout, "btn_ok", true);
-    W::setVisible(witchLayout, "btn_no", true);
-    W::setEnabled(witchLayout, "btn_ok", prompt.saveEnabled);
-    if (!witchPoisonStep) W::setVisible(witchLayout, "btn_kill_no", false);
+    // One answer per showing of the panel: once she declined the antidote,
+    // only the poison's answer is left.
+    if (!witchPoisonStep) {
+        W::setVisible(witchLayout, "btn_ok", true);
+        W::setVisible(witchLayout, "btn_no", true);
+        W::setEnabled(witchLayout, "btn_ok", prompt.saveEnabled);
+        W::setVisible(witchLayout, "btn_kill_no", false);
+    }
 }
 
 void MainGameS::showDeadSkillPrompt() {
@@ -380,7 +457,7 @@ void MainGameS::showDeadSkillPrompt() {
     }
 }
 
-void MainGameS::showExileVotePrompt() {
+void MainGameS::showExileVotePrompt(bool animate) {
     if (PlayerData::isActionFinish) {
         // Already cast, as after a rejoin.
         W::setVisible(voterLayout, false);
@@ -390,10 +467,10 @@ void MainGameS::showExileVotePrompt() {
     W::setText(voterLayout, "txt_title", mayVote ? "点击玩家头像进行投票" : "您无法投票");
     W::setVisible(voterLayout, "btn_giveup", mayVote);
     W::setVisible(voterLayout, true);
-    playOnce(voterTimeline, "voterAnimation");
+    if (animate) playOnce(voterTimeline, "voterAnimation");
 }
 
-void MainGameS::getToupiao() {
+void MainGameS::getToupiao(bool animate) {
     if (PlayerData::isActionFinish) {
         W::setVisible(voterLayout, false);
         return;
@@ -402,7 +479,7 @@ void MainGameS::getToupiao() {
     W::setText(voterLayout, "txt_title", mayVote ? "点击玩家头像进行投票" : "您无法投票");
     W::setVisible(voterLayout, "btn_giveup", mayVote);
     W::setVisible(voterLayout, true);
-    playOnce(voterTimeline, "voterAnimation");
+    if (animate) playOnce(voterTimeline, "voterAnimation");
 }
 
 void MainGameS::getSheriffAndHunter() {
@@ -520,7 +597,10 @@ void MainGameS::showGameOverReport() {
     W::setTexture(gameOverLayout, "background",
                   won ? "GameOverLayer/gol_ResultBJ_success.png" : "GameOverLayer/gol_ResultBJ_fail.png");
     W::setVisible(gameOverLayout, true);
+}
 
+void MainGameS::scheduleStarChange() {
+    const bool won = localPlayerWon(PlayerData::winID, PlayerData::selfIdentity);
     if (LocalStateData::gameArenaType == LocalStateData::NO_ARENA) {
         scheduleOnce(
             [this, won](float) {

@@ -49,6 +49,42 @@ int stateCountdown(int state) {
     }
 }
 
+EntryPass foregroundPass(int enteredState, int tableState) {
+    return enteredState == tableState ? EntryPass::Return : EntryPass::Enter;
+}
+
+bool promptAnswered(int state, bool actionFinished, bool nightActionDone) {
+    switch (state) {
+        // The wolves' pick may change until they agree: their answer is in
+        // once the night's action is done.
+        case stateNightAction: return actionFinished || nightActionDone;
+        case stateWitchAction:
+        case stateSheriffVote:
+        case stateExileVote: return actionFinished;
+        default: return false;
+    }
+}
+
+bool entryStepRuns(EntryStep step, EntryPass pass, bool answered) {
+    if (pass == EntryPass::Enter) return true;
+    switch (step) {
+        case EntryStep::Show:
+        case EntryStep::Countdown: return true;
+        case EntryStep::Prompt:
+        case EntryStep::Bar: return !answered;
+        case EntryStep::Clear:
+        case EntryStep::PhaseLayers:
+        case EntryStep::Sound:
+        case EntryStep::Animation:
+        case EntryStep::Notice:
+        case EntryStep::Tally:
+        case EntryStep::Popup:
+        case EntryStep::DeadSkill:
+        case EntryStep::Leave: return false;
+    }
+    return false;
+}
+
 BarSetting barFor(int state, const LocalPlayer& self, int speaker) {
     auto bar = [](float seconds, float warning = -1) { return BarSetting{true, seconds, seconds, warning}; };
     switch (state) {

@@ -36,6 +36,43 @@ struct LocalPlayer {
 // Seconds a state counts down on entry; -1 for a state that keeps the count.
 int stateCountdown(int state);
 
+// A table passes over a state's entry steps twice at most: once in full when
+// the server moves to it, and again when the app returns from the background
+// while the state is still the one entered. The second pass shows the state
+// again and repeats nothing that the first pass used up: the votes a tally
+// reset, the deaths a notice cleared, the skill a dead player already used.
+enum class EntryPass { Enter, Return };
+
+// What one step of a state's entry does.
+enum class EntryStep {
+    Clear,        // hides what earlier states left, resets the table state the state starts from
+    Show,         // shows the state's own layouts and fills them from the table state
+    Prompt,       // opens a prompt that waits for the local player's answer
+    Countdown,    // restarts the state's countdown
+    Bar,          // the countdown bar
+    PhaseLayers,  // tells the phase layers the state (they keep what they were told)
+    Sound,        // entry sounds and cues
+    Animation,    // entry animations: curtain, slide-ins, fade-ins
+    Notice,       // the death notice
+    Tally,        // vote and election tallies and what they schedule
+    Popup,        // what appears over the table once, as the star change after the report
+    DeadSkill,    // the dead skill holder's offer
+    Leave,        // leaving the voice room and closing the table connection at the end
+};
+
+// The pass a return from the background makes: in full when the server moved
+// on while the app was away, else the second pass over the entered state.
+EntryPass foregroundPass(int enteredState, int tableState);
+
+// Whether the local player already answered the prompt that `state` opened
+// (a night action, a vote); a state without such a prompt has none answered.
+bool promptAnswered(int state, bool actionFinished, bool nightActionDone);
+
+// Whether a step runs in a pass. Entering runs every step; the second pass
+// runs only the steps that show the state: its layouts, its countdown, and
+// its prompt and bar while the prompt is still unanswered.
+bool entryStepRuns(EntryStep step, EntryPass pass, bool answered);
+
 struct BarSetting {
     bool shown = false;
     float current = 0;

@@ -17,6 +17,7 @@
 #include "PlayerData.h"
 #include "RQSocketUtilMain.h"
 #include "SetupOfGameLayer.h"
+#include "TableRules.h"
 #include "TableSceneTest.h"
 #include "UserData.h"
 #include "layout/Timeline.h"
@@ -30,6 +31,7 @@
 #include "social/UMShareBoard.h"
 #include "voice/VoiceKit.h"
 
+#include <functional>
 #include <thread>
 
 using testsupport::WireFields;
@@ -368,7 +370,7 @@ TEST_F(MainGameSTest, BothWaysOutCloseTheTableGoToTheMenuDropTheHeadsAndLeaveNoS
 
 // ---------------------------------------------------------------- foreground
 
-TEST_F(MainGameSTest, ReturningToTheForegroundReappliesTheShownStateInFull) {
+TEST_F(MainGameSTest, ReturningToTheForegroundShowsTheStateAgainWithItsOpenPromptCountdownAndBar) {
     startGame(kVillager);
     enter({{"<#CLOSE_EYES#>"}, {"<#VOTE#>"}});
     play(5.0);
@@ -395,6 +397,133 @@ TEST_F(MainGameSTest, ReturningToTheForegroundReappliesTheShownStateInFull) {
     EXPECT_FALSE(scene->getChildByName("VetorLayer")->isVisible());
     engine::Director::getInstance()->popScene();
     runFrames(1, 0);
+}
+
+// Every seat's vote, -1 abstaining.
+WireFields everyVote(const std::vector<int>& picks) {
+    WireFields fields{"<#ALL_SELECT_STICK#>", static_cast<int>(picks.size())};
+    for (size_t seat = 0; seat < picks.size(); ++seat) {
+        fields.push_back(static_cast<int>(seat));
+        fields.push_back(picks[seat]);
+    }
+    return fields;
+}
+
+TEST_F(MainGameSTest, ReturningToTheEnteredStateRepeatsNoOneShotStepAndAChangedStateIsEnteredInFull) {
+    auto deadHead = [this](int tag) { return node("DeadInfoLayer")->findChildByName("s_deadHead")->getChildByTag(tag); };
+    auto tallyHead = [this](const char* holder, int tag) {
+        return node("OutPersonTicketsLayer")->findChildByName(holder)->getChildByTag(tag);
+    };
+    auto tapSeat = [this](int seat) {
+        EXPECT_TRUE(testsupport::pressByName("btn_headBtn_" + std::to_string(seat + 1)));
+        play();
+    };
+    auto tournaments = [this] {
+        int count = 0;
+        for (engine::Node* child : scene->getChildren()) count += dynamic_cast<GameTournamentLayer*>(child) ? 1 : 0;
+        return count;
+    };
+    struct Case {
+        const char* what;
+        int identity;
+        std::vector<WireFields> server;  // one tick each
+        std::function<void()> away;      // before the app goes away
+        int serverStateMeanwhile;        // -1: the server stays in the state
+        std::function<void()> back;      // after the return
+    } cases[] = {
+        {"sheriff tally: it stays, and the result follows it in time", kVillager,
+         {{"<#SHERIFF_ALL#>", 2, 2, 5}, {"<#VOTER_1#>"}, everyVote({5, 5, -1, 5, 2, -1, -1, -1, -1, -1, -1, -1}),
+          {"<#SHERIFF_ELECTED#>"}},
+         [&] { play(3.0); },
+         -1,
+         [&] {
+             EXPECT_TRUE(shown("PoliceElectedTicketsLayer"));
+             EXPECT_FALSE(shown("PoliceElectedResultLayer"));
+             EXPECT_EQ(scene->getStateSeconds(), 15);
+             play(5.4);
+             EXPECT_FALSE(shown("PoliceElectedTicketsLayer"));
+             EXPECT_TRUE(shown("PoliceElectedResultLayer"));
+         }},
+        {"death notice of two: both heads stay, no 'nobody died'", kVillager,
+         {{"<#KILL_NOW#>", 5}, {"<#KILL_NOW#>", 7}, {"<#CHANGE_KNOW_MESSAGE#>"}},
+         [&] { play(3.0); },
+         -1,
+         [&] {
+             EXPECT_TRUE(shown("DeadInfoLayer"));
+             EXPECT_FALSE(node("DeadInfoLayer")->findChildByName("i_noDeadInfo")->isVisible());
+             EXPECT_TRUE(deadHead(661)->isVisible());
+             EXPECT_TRUE(deadHead(662)->isVisible());
+             EXPECT_EQ(scene->getStateSeconds(), 10);
+         }},
+        {"dead sheriff-hunter who passed the badge: the next tap shoots", kHunter,
+         {{"<#SHERIFF_SEAT_ID#>", kSelf}, {"<#KILL_NOW#>", kSelf}, {"<#KILL_NIGHT#>", 1}, {"<#HUNTER_SKILL#>"}},
+         [&] { tapSeat(6); },
+         -1,
+         [&] {
+             EXPECT_TRUE(shown("DeadSkillLayer"));
+             tapSeat(7);
+             NetContral::setReady(true);
+             EXPECT_TRUE(server.expect(connection, {"<#SHERIFF_FLY#>", 6, 2}));
+             EXPECT_TRUE(server.expect(connection, {"<#HUNTER_KILL#>", 7, 1}));
+             EXPECT_TRUE(server.expect(connection, {"<#SET_READY#>"}));
+         }},
+        {"exile tally: the votes stay and the death notice follows in time", kVillager,
+         {{"<#VOTE#>"}, everyVote({6, 6, 6, 7, 7, -1, -1, -1, -1, -1, -1, -1}), {"<#VOTE_DIE#>"}},
+         [&] { play(4.0); },
+         -1,
+         [&] {
+             EXPECT_TRUE(shown("OutPersonTicketsLayer"));
+             EXPECT_TRUE(tallyHead("voteeJD", 566)->isVisible());
+             EXPECT_TRUE(tallyHead("voterJD", 530)->isVisible());
+             EXPECT_TRUE(tallyHead("voteeJD", 567)->isVisible());  // not everybody abstaining
+             play(4.5);
+             EXPECT_TRUE(shown("DeadInfoLayer"));
+             EXPECT_FALSE(shown("OutPersonTicketsLayer"));
+         }},
+        {"game over: the report stays, one star change", kVillager, {{"<#GAME_FINISH#>", 1}},
+         [&] {
+             play(1.5);
+             EXPECT_EQ(tournaments(), 1);
+         },
+         -1,
+         [&] {
+             play(2.0);
+             EXPECT_TRUE(shown("GameOverLayer"));
+             EXPECT_EQ(tournaments(), 1);
+         }},
+        {"a state changed while away is entered in full, once", kVillager,
+         {{"<#KILL_NOW#>", 5}, {"<#KILL_NOW#>", 7}, {"<#CHANGE_KNOW_MESSAGE#>"}},
+         [&] { play(3.0); },
+         TableRules::stateLastWords,
+         [&] {
+             EXPECT_EQ(scene->getShownState(), TableRules::stateLastWords);
+             EXPECT_EQ(scene->getStateSeconds(), 60);
+             EXPECT_TRUE(shown("ChangeSayLayer"));
+             EXPECT_FALSE(shown("DeadInfoLayer"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::resetEngine(writablePath());
+        MiMusic::resetInstance();
+        PlayerData::resetAll();
+        startGame(c.identity);
+        enter({{"<#CLOSE_EYES#>"}});
+        for (const WireFields& message : c.server) enter({message});
+        c.away();
+        engine::AudioEngine::getInstance()->clearHistory();
+
+        engine::NotificationCenter::getInstance()->postNotification("NND_AppWillEnterForeground");
+        // What the receive path applied while the app was away.
+        if (c.serverStateMeanwhile >= 0) PlayerData::gameState = c.serverStateMeanwhile;
+        runFrames(1, 0);
+        // No notice, tally, cue or entry sound again; a changed state's entry
+        // sound stops the effects and plays none.
+        EXPECT_EQ(effectsHeard(), std::vector<int>{});
+        c.back();
+        RQSocketUtilMain::closeConnect();
+        ++connection;
+    }
 }
 
 // ---------------------------------------------------------------- night prompts

@@ -148,4 +148,49 @@ TEST(TableRulesTest, DeadSkillGoesToTheHolderAndTheSheriffHunterPassesTheBadgeFi
     }
 }
 
+TEST(TableRulesTest, TheReturnFromTheBackgroundRepeatsOnlyWhatShowsTheEnteredState) {
+    EXPECT_EQ(foregroundPass(stateDeathNotice, stateDeathNotice), EntryPass::Return);
+    EXPECT_EQ(foregroundPass(stateDeathNotice, stateLastWords), EntryPass::Enter);
+    EXPECT_EQ(foregroundPass(-1, stateShowIdentity), EntryPass::Enter);  // nothing entered yet
+
+    using S = EntryStep;
+    struct Case {
+        S step;
+        bool onReturnUnanswered, onReturnAnswered;
+    } cases[] = {
+        {S::Show, true, true},        {S::Countdown, true, true},   {S::Prompt, true, false},
+        {S::Bar, true, false},        {S::Clear, false, false},     {S::PhaseLayers, false, false},
+        {S::Sound, false, false},     {S::Animation, false, false}, {S::Notice, false, false},
+        {S::Tally, false, false},     {S::Popup, false, false},     {S::DeadSkill, false, false},
+        {S::Leave, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        EXPECT_TRUE(entryStepRuns(c.step, EntryPass::Enter, false));
+        EXPECT_TRUE(entryStepRuns(c.step, EntryPass::Enter, true));
+        EXPECT_EQ(entryStepRuns(c.step, EntryPass::Return, false), c.onReturnUnanswered);
+        EXPECT_EQ(entryStepRuns(c.step, EntryPass::Return, true), c.onReturnAnswered);
+    }
+
+    struct Answer {
+        int state;
+        bool actionFinished, nightActionDone, answered;
+    } answers[] = {
+        {stateNightAction, false, false, false},
+        {stateNightAction, true, false, true},    // a guard's or prophet's pick
+        {stateNightAction, false, true, true},    // the wolves agreed
+        {stateWitchAction, false, false, false},
+        {stateWitchAction, false, true, false},   // a guard's night is not the witch's answer
+        {stateWitchAction, true, false, true},
+        {stateSheriffVote, true, false, true},
+        {stateExileVote, false, false, false},
+        {stateExileVote, true, false, true},
+        {stateDaySpeech, true, true, false},      // no prompt of its own
+        {stateDeathNotice, true, true, false},
+    };
+    for (const Answer& a : answers) {
+        EXPECT_EQ(promptAnswered(a.state, a.actionFinished, a.nightActionDone), a.answered) << a.state;
+    }
+}
+
 }  // namespace

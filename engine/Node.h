@@ -40,7 +40,8 @@ public:
     virtual void setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
     const Vec2& getAnchorPoint() const { return _anchorPoint; }
     virtual void setContentSize(const Size& size) { _contentSize = size; }
-    const Size& getContentSize() const { return _contentSize; }
+    // Virtual so that a node standing for its one picture can report the picture's size.
+    virtual const Size& getContentSize() const { return _contentSize; }
     virtual void setScale(float scale) { _scaleX = _scaleY = scale; }
     void setScale(float scaleX, float scaleY) { _scaleX = scaleX; _scaleY = scaleY; }
     float getScale() const { return _scaleX; }

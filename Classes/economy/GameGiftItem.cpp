@@ -1,31 +1,19 @@
 #include "GameGiftItem.h"
 
-#include <new>
 #include <string>
 
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 
-GameGiftItem* GameGiftItem::createWithType(ENGameGiftItemType type) {
-    auto* item = new (std::nothrow) GameGiftItem(type);
-    if (item && item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 GameGiftItem::~GameGiftItem() { bindSprite(nullptr); }
-
-bool GameGiftItem::init() {
-    if (!engine::Node::init()) return false;
-    return initWithRid(_giftType);
-}
 
 bool GameGiftItem::initWithRid(int rid) {
     bindSprite(engine::Sprite::create("GameGiftItemRes/gameGift_" + std::to_string(rid) + ".png"));
     return true;
+}
+
+const engine::Size& GameGiftItem::getContentSize() const {
+    return _sprite ? _sprite->getContentSize() : engine::Node::getContentSize();
 }
 
 void GameGiftItem::bindSprite(engine::Sprite* sprite) {
@@ -39,6 +27,12 @@ void GameGiftItem::bindSprite(engine::Sprite* sprite) {
     sprite->retain();
     _sprite = sprite;
     addChild(sprite);
+}
+
+void GameGiftItem::removeSelf() {
+    retain();
+    removeFromParent();
+    autorelease();
 }
 
 void GameGiftItem::showAnimation() {
@@ -68,9 +62,7 @@ void GameGiftItem::showToAnimation(const engine::Vec2& target, const std::functi
 void GameGiftItem::hideAnimation() {
     // Without a picture there is nothing to fade: the item just goes.
     if (!_sprite) {
-        retain();
-        removeFromParent();
-        autorelease();
+        removeSelf();
         return;
     }
     engine::Sprite* sprite = _sprite;
@@ -79,10 +71,7 @@ void GameGiftItem::hideAnimation() {
         engine::CallFunc::create([this, sprite] {
             setVisible(false);
             sprite->setOpacity(255);
-            // Kept until the frame ends: the running fade belongs to its sprite.
-            retain();
-            removeFromParent();
-            autorelease();
+            removeSelf();
         }),
     }));
 }

@@ -1,23 +1,28 @@
 #include "GameGiftItemFactory.h"
 
-#include "GameGiftItem.h"
+#include "GameGiftItems.h"
 #include "GameGiftWiper.h"
 
-GameGiftItem* GameGiftItemFactory::createGameGiftItem(const ENGameGiftItemType& type, engine::Vec2 position) {
-    GameGiftItem* item = nullptr;
+namespace {
+GameGiftItem* createOfType(ENGameGiftItemType type) {
     switch (type) {
-        case GIFT_TYPE_WIPER: item = GameGiftWiper::create(); break;
-        case GIFT_TYPE_ROTTEN_EGG:
-        case GIFT_TYPE_SLIPPER:
-        case GIFT_TYPE_EXCREMENT:
-        case GIFT_TYPE_JUNK_BIRD:
-        case GIFT_TYPE_PERFECT_666:
-        case GIFT_TYPE_LOVE_GESTURE:
-        case GIFT_TYPE_HUSKY:
-        case GIFT_TYPE_VILLA:
-        case GIFT_TYPE_INTELLIGENT_WIPER: item = GameGiftItem::createWithType(type); break;
-        default: return nullptr;
+        case GIFT_TYPE_ROTTEN_EGG: return GameGiftRottenEgg::create();
+        case GIFT_TYPE_SLIPPER: return GameGiftSlipper::create();
+        case GIFT_TYPE_EXCREMENT: return GameGiftExcrement::create();
+        case GIFT_TYPE_JUNK_BIRD: return GameGiftJunkBird::create();
+        case GIFT_TYPE_PERFECT_666: return GameGiftPerfect666::create();
+        case GIFT_TYPE_LOVE_GESTURE: return GameGiftLoveGesture::create();
+        case GIFT_TYPE_HUSKY: return GameGiftHusky::create();
+        case GIFT_TYPE_VILLA: return GameGiftVilla::create();
+        case GIFT_TYPE_WIPER: return GameGiftWiper::create();
+        case GIFT_TYPE_INTELLIGENT_WIPER: return GameGiftIntelligentWiper::create();
     }
+    return nullptr;
+}
+}  // namespace
+
+GameGiftItem* GameGiftItemFactory::createGameGiftItem(const ENGameGiftItemType& type, engine::Vec2 position) {
+    GameGiftItem* item = createOfType(type);
     if (item) item->setPosition(position);
     return item;
 }

@@ -29,6 +29,9 @@ GameGiftShowLayer* GameGiftShowLayer::create() {
 GameGiftShowLayer::~GameGiftShowLayer() {
     engine::log("~GameGiftShowLayer()");
     unscheduleAllCallbacks();
+    for (engine::Sprite* badge : _badges) {
+        if (badge) badge->release();
+    }
 }
 
 bool GameGiftShowLayer::init() {
@@ -40,9 +43,19 @@ bool GameGiftShowLayer::init() {
     return true;
 }
 
+void GameGiftShowLayer::removeBadge(int slot) {
+    engine::Sprite* badge = _badges[slot];
+    if (!badge) return;
+    _badges[slot] = nullptr;
+    badge->removeFromParent();
+    badge->release();
+}
+
 void GameGiftShowLayer::addMinGoodGiftGrid(int slotIndex, int giftType, int count) {
+    if (!PlayerData::isGiftSlot(slotIndex)) return;
     engine::Sprite* badge = engine::Sprite::create("GameGiftItemRes/gameGift_min_bg.png");
     if (!badge) return;
+    removeBadge(slotIndex);
     badge->setPosition(engine::Vec2(_slotOrigin.x - slotIndex * kSlotSpacing, _slotOrigin.y));
     if (engine::Sprite* picture =
             engine::Sprite::create("GameGiftItemRes/gameGift_min_" + std::to_string(giftType) + ".png")) {
@@ -55,12 +68,14 @@ void GameGiftShowLayer::addMinGoodGiftGrid(int slotIndex, int giftType, int coun
         badge->addChild(text, 0, kBadgeCountTag);
     }
     addChild(badge, kBadgeZOrder);
-    _badges.pushBack(badge);
+    badge->retain();
+    _badges[slotIndex] = badge;
 }
 
 void GameGiftShowLayer::addGameBadGift(GameGiftItem* item, KZGiftPoint point, bool animated) {
     if (!item) return;
-    if (point.x < 0 || point.y > kGridCells - 1) return;
+    // Only cells of the grid: anything else would be drawn off the display.
+    if (point.x < 0 || point.x >= kGridCells || point.y < 0 || point.y >= kGridCells) return;
     const engine::Vec2 position((point.x + 0.5f) * _cellSize, (point.y + 0.5f) * _cellSize);
     engine::log("像素 （%f,%f）", position.x, position.y);
     item->setPosition(position);
@@ -69,35 +84,47 @@ void GameGiftShowLayer::addGameBadGift(GameGiftItem* item, KZGiftPoint point, bo
     if (animated) item->showAnimation();
 }
 
+void GameGiftShowLayer::addGameGift(GameGiftItem* item) {
+    if (!item) return;
+    _badItems.pushBack(item);
+    addChild(item);
+    item->showAnimation();
+}
+
 void GameGiftShowLayer::addGameGoodGift(GameGiftItem* item) {
     if (!item) return;
+    OperateGridOrder order;
     const int type = item->getGiftType();
     const int slot = PlayerData::findGoodGiftSlot(_slotTypes, type);
     if (slot < 0) return;
-    const bool newSlot = _slotTypes[slot] == 0;
+    order = OperateGridOrder(_slotTypes[slot] == 0, type, slot, 1);
     _slotTypes[slot] = type;
-    _slotCounts[slot] += 1;
+    _slotCounts[slot] += order.count;
 
     const engine::Size& size = getContentSize();
     item->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     addChild(item);
     const engine::Vec2 target(_slotOrigin.x - (slot * kSlotSpacing + kFlightOffset), _slotOrigin.y);
-    item->showToAnimation(target, [this, item, newSlot, type, slot] {
-        // The item is retained by its flight until the frame ends.
-        item->retain();
-        item->removeFromParent();
-        item->autorelease();
-        if (newSlot) {
-            if (type > 0 && slot >= 0) addMinGoodGiftGrid(slot, type, 1);
-            return;
-        }
-        if (slot >= static_cast<int>(_badges.size())) return;
-        auto* text = dynamic_cast<engine::ui::Text*>(_badges.at(slot)->getChildByTag(kBadgeCountTag));
-        if (!text) return;
-        const std::string& shown = text->getString();
-        const int counted = shown.size() > 1 ? std::atoi(shown.c_str() + 1) : 0;
-        text->setString(countText(counted + 1));
+    const unsigned rebuild = _goodGridRebuilds;
+    item->showToAnimation(target, [this, item, order, rebuild] {
+        item->removeSelf();
+        landGoodGift(order, rebuild);
     });
+}
+
+void GameGiftShowLayer::landGoodGift(const OperateGridOrder& order, unsigned rebuild) {
+    if (rebuild != _goodGridRebuilds) return;
+    if (order.giftType <= 0 || !PlayerData::isGiftSlot(order.slotIndex)) return;
+    engine::Sprite* badge = _badges[order.slotIndex];
+    if (!badge) {
+        addMinGoodGiftGrid(order.slotIndex, order.giftType, order.count);
+        return;
+    }
+    auto* text = dynamic_cast<engine::ui::Text*>(badge->getChildByTag(kBadgeCountTag));
+    if (!text) return;
+    const std::string& shown = text->getString();
+    const int counted = shown.size() > 1 ? std::atoi(shown.c_str() + 1) : 0;
+    text->setString(countText(counted + order.count));
 }
 
 void GameGiftShowLayer::clearBadGiftWithAniamtion() {
@@ -132,8 +159,8 @@ void GameGiftShowLayer::refreshGoodGiftGrid() {
         _slotCounts[slot] = PlayerData::playerGoodGiftNumber[seatId][slot];
     }
     engine::log("seatId == %d", seatId);
-    for (engine::Sprite* badge : _badges) badge->removeFromParent();
-    _badges.clear();
+    ++_goodGridRebuilds;
+    for (int slot = 0; slot < PlayerData::GIFT_SLOT_COUNT; ++slot) removeBadge(slot);
     for (int slot = 0; slot < PlayerData::GIFT_SLOT_COUNT && _slotTypes[slot] != 0; ++slot) {
         addMinGoodGiftGrid(slot, _slotTypes[slot], _slotCounts[slot]);
     }

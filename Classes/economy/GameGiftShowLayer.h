@@ -2,6 +2,7 @@
 
 #include "KZGiftPoint.h"
 #include "KZLayer.h"
+#include "OperateGridOrder.h"
 #include "PlayerData.h"
 #include "engine/Types.h"
 #include "engine/Vector.h"
@@ -24,12 +25,15 @@ public:
     int seatId = 0;
 
     // Sticks a bad gift at the centre of a grid cell and keeps it in the list
-    // of bad gifts; `animated` pops it. A point with x below 0 or y above 99
-    // is ignored, as is a null item.
+    // of bad gifts; `animated` pops it. A point off the grid (x or y outside
+    // 0..99) is ignored, as is a null item.
     void addGameBadGift(GameGiftItem* item, KZGiftPoint point, bool animated);
     // Counts a good gift in the first slot that is empty or holds its type and
-    // flies it there; with all five slots taken by other types nothing happens.
+    // flies it there; its badge changes when it lands. With all five slots
+    // taken by other types nothing happens.
     void addGameGoodGift(GameGiftItem* item);
+    // Keeps a bad gift where it stands and pops it.
+    void addGameGift(GameGiftItem* item);
     // Fades every bad gift out and forgets them.
     void clearBadGiftWithAniamtion();
     // Removes every bad gift at once and forgets them.
@@ -40,13 +44,15 @@ public:
     void refreshGoodGiftGrid();
 
     void setupSelfGameGiftListPosition(float x, float y) { _slotOrigin = engine::Vec2(x, y); }
-    // The badge of a slot: the small gift picture (tag 101) and "X<count>" (tag 102).
+    // The badge of a slot (replacing the slot's earlier one): the small gift
+    // picture (tag 101) and "X<count>" (tag 102).
     void addMinGoodGiftGrid(int slotIndex, int giftType, int count);
 
     float getCellSize() const { return _cellSize; }
     const engine::Vec2& getSlotOrigin() const { return _slotOrigin; }
     const engine::Vector<GameGiftItem*>& getBadItems() const { return _badItems; }
-    const engine::Vector<engine::Sprite*>& getBadges() const { return _badges; }
+    // The badge of a slot, null while it has none.
+    engine::Sprite* getBadge(int slot) const { return PlayerData::isGiftSlot(slot) ? _badges[slot] : nullptr; }
     int getSlotType(int slot) const { return PlayerData::isGiftSlot(slot) ? _slotTypes[slot] : 0; }
     int getSlotCount(int slot) const { return PlayerData::isGiftSlot(slot) ? _slotCounts[slot] : 0; }
 
@@ -57,10 +63,18 @@ protected:
     GameGiftShowLayer() = default;
 
 private:
+    // A landing flight's change to its slot's badge.
+    void landGoodGift(const OperateGridOrder& order, unsigned rebuild);
+    void removeBadge(int slot);
+
     float _cellSize = 0;
     engine::Vector<GameGiftItem*> _badItems;
     int _slotTypes[PlayerData::GIFT_SLOT_COUNT] = {};
     int _slotCounts[PlayerData::GIFT_SLOT_COUNT] = {};
-    engine::Vector<engine::Sprite*> _badges;
+    // By slot, retained; a slot without a badge holds null.
+    engine::Sprite* _badges[PlayerData::GIFT_SLOT_COUNT] = {};
+    // Counts the rebuilds of the slot row: a flight that started before the
+    // latest one is already counted in it and changes no badge when it lands.
+    unsigned _goodGridRebuilds = 0;
     engine::Vec2 _slotOrigin;
 };

@@ -1,6 +1,5 @@
 #include "GameGiftWiper.h"
 
-#include <new>
 #include <string>
 
 #include "engine/Log.h"
@@ -39,10 +38,6 @@ engine::Animation* wipeAnimation() {
 }
 }  // namespace
 
-GameGiftWiper* GameGiftWiper::create() {
-    return engine::initAndAutorelease(new (std::nothrow) GameGiftWiper());
-}
-
 GameGiftWiper::~GameGiftWiper() {
     engine::log("雨刷器 ~GameGiftWiper()");
     if (_listener) {
@@ -57,9 +52,7 @@ void GameGiftWiper::showAnimation() {
     if (!sprite || !animation) {
         // Nothing to wipe with: the item leaves at once instead of staying on the display.
         engine::log("GameGiftWiper: no wipe animation");
-        retain();
-        removeFromParent();
-        autorelease();
+        removeSelf();
         return;
     }
     engine::ValueMap completion;
@@ -73,12 +66,13 @@ void GameGiftWiper::showAnimation() {
             auto found = info.find(kCompletionKey);
             if (found == info.end() || !found->second.asBool()) return;
             engine::log("动作完成啦");
-            retain();
-            removeFromParent();
-            autorelease();
+            // The item may go with this: nothing may follow it here.
+            removeSelf();
         });
         _listener->retain();
         engine::FrameEvents::getInstance()->addListener(_listener, 1);
     }
+    // A second start plays the wipe again from its first frame.
+    sprite->stopAllActions();
     sprite->runAction(engine::Animate::create(animation));
 }

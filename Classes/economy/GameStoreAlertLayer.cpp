@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
+#include "DiamondPackages.h"
 #include "KZHelpTool.h"
 #include "MiMusic.h"
-#include "PayData.h"
 #include "YJGameSDKManager.h"
 #include "engine/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -13,23 +13,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-struct Package {
-    int unitPrice;
-    const int* diamonds;
-    const int* bonus;
-    const std::string* productId;
-};
-
-// The store's packages, 1 to 6.
-const Package kPackages[GameStoreAlertLayer::kPackageCount] = {
-    {600, &PayData::rechargePID_1, &PayData::presentZSPID_1, &PayData::productID_1},
-    {1800, &PayData::rechargePID_2, &PayData::presentZSPID_2, &PayData::productID_2},
-    {5000, &PayData::rechargePID_3, &PayData::presentZSPID_3, &PayData::productID_3},
-    {9800, &PayData::rechargePID_4, &PayData::presentZSPID_4, &PayData::productID_4},
-    {23800, &PayData::rechargePID_5, &PayData::presentZSPID_5, &PayData::productID_5},
-    {48800, &PayData::rechargePID_6, &PayData::presentZSPID_6, &PayData::productID_6},
-};
-
 // The icon and the amount centred together on x = 53 of the button, 7 apart.
 void centreIconAndAmount(engine::Node* icon, engine::Node* amount) {
     if (!icon || !amount) return;
@@ -62,7 +45,7 @@ void GameStoreAlertLayer::loadSubview() {
         }
     }
     engine::Node* box = engine::findNode(_rootNode, "i_box");
-    for (int i = 1; i <= kPackageCount; ++i) {
+    for (int i = 1; i <= DiamondPackages::kCount; ++i) {
         auto* button = box ? engine::findNode<engine::ui::Button>(box, "btn_zs_" + std::to_string(i)) : nullptr;
         if (!button) continue;
         button->setTag(kPackageTagBase + i);
@@ -70,9 +53,9 @@ void GameStoreAlertLayer::loadSubview() {
             payClickedCallback(static_cast<engine::ui::Button*>(sender)->getTag() - kPackageTagBase);
         });
         // The alert shows the diamonds and the bonus together.
-        const Package& package = kPackages[i - 1];
+        const DiamondPackage package = DiamondPackages::package(i);
         auto* amount = engine::findNode<engine::ui::Text>(button, "txt_zs");
-        if (amount) amount->setString(KZHelpTool::conversionBigUnit(*package.diamonds + *package.bonus));
+        if (amount) amount->setString(KZHelpTool::conversionBigUnit(package.diamonds + package.bonus));
         centreIconAndAmount(engine::findNode(button, "zs"), amount);
     }
     addChild(_rootNode);
@@ -80,10 +63,10 @@ void GameStoreAlertLayer::loadSubview() {
 
 void GameStoreAlertLayer::payClickedCallback(int index) {
     engine::log("支付点击  %d", index);
-    if (index < 1 || index > kPackageCount) return;
-    const Package& package = kPackages[index - 1];
+    if (!DiamondPackages::isPackage(index)) return;
+    const DiamondPackage package = DiamondPackages::package(index);
     MiMusic::getInstrins()->showEffic(0);
-    engine::log("productID = %s", package.productId->c_str());
-    const std::string itemName = std::to_string(*package.diamonds) + "钻石";
-    YJGameSDKManager::getManager()->pay(package.unitPrice, itemName.c_str(), 1, package.productId->c_str());
+    engine::log("productID = %s", package.productId.c_str());
+    const std::string itemName = std::to_string(package.diamonds) + "钻石";
+    YJGameSDKManager::getManager()->pay(package.unitPrice, itemName.c_str(), 1, package.productId.c_str());
 }

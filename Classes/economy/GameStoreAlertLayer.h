@@ -25,7 +25,6 @@ public:
 
     engine::Node* getRootNode() const { return _rootNode; }
 
-    static constexpr int kPackageCount = 6;
     static constexpr int kPackageTagBase = 1000;
 
 protected:

@@ -50,6 +50,14 @@ protected:
     int savedHusky = 0;
 };
 
+TEST_F(GameGiftSelectLayerTest, ThePanelTakesTheSizeOfItsLayout) {
+    ASSERT_NE(picker->getRootNode(), nullptr);
+    EXPECT_EQ(picker->getContentSize(), picker->getRootNode()->getContentSize());
+    EXPECT_EQ(picker->getContentSize(), Size(660, 260));
+    EXPECT_TRUE(LogSink::contains("baseNode->getContentSize()  = (660.000000,260.000000)"));
+    EXPECT_EQ(picker->getRootNode()->getParent(), picker);
+}
+
 TEST_F(GameGiftSelectLayerTest, PricesComeFromThePriceTableAtLoad) {
     EXPECT_EQ(price(1, 1), std::to_string(PayData::payGift_egg));
     EXPECT_EQ(price(1, 4), std::to_string(PayData::payGift_junkbird));

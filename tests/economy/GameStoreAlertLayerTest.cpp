@@ -53,6 +53,9 @@ TEST_F(GameStoreAlertLayerTest, PackagesShowDiamondsWithBonusAndPayWithoutIt) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getTag(), 1001);
     EXPECT_EQ(findNode<ui::Text>(first, "txt_zs")->getString(), "850");
+    // Icon (24 wide) and amount (60 wide) centred as one group on x = 53, 7 apart.
+    EXPECT_FLOAT_EQ(findNode(first, "zs")->getPositionX(), 31.5f);
+    EXPECT_FLOAT_EQ(findNode(first, "txt_zs")->getPositionX(), 38.5f);
     ASSERT_TRUE(testsupport::pressByName("btn_zs_1", alert));
     ASSERT_TRUE(testsupport::pressByName("btn_zs_6", alert));
     const std::string url = YJGameSDKManager::payResultUrl;

@@ -331,7 +331,8 @@ TEST_F(MainGameSEventsTest, ARejoinRebuildsEverySeatsGiftsFromTheTableState) {
     EXPECT_EQ(display(2)->getBadItems().at(0)->getGiftType(), 2);
     EXPECT_EQ(display(2)->getSlotType(0), 101);
     EXPECT_EQ(display(2)->getSlotCount(0), 2);
-    EXPECT_EQ(display(2)->getBadges().size(), 1u);
+    EXPECT_NE(display(2)->getBadge(0), nullptr);
+    EXPECT_EQ(display(2)->getBadge(1), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "GameGiftItems.h"
+
+#include "engine/Log.h"
+
+GameGiftJunkBird::~GameGiftJunkBird() { engine::log("菜菜鸟~GameGiftJunkBird()"); }

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
@@ -41,7 +42,16 @@ std::map<std::string, std::string> KZHelpTool::jsonToMap(const std::string& text
     return result;
 }
 
-int KZHelpTool::getCurrentTime() { return static_cast<int>(time(nullptr)); }
+namespace {
+std::atomic<int64_t> g_fixedTime{0};
+}  // namespace
+
+int64_t KZHelpTool::getCurrentTime() {
+    int64_t fixed = g_fixedTime.load();
+    return fixed != 0 ? fixed : static_cast<int64_t>(time(nullptr));
+}
+
+void KZHelpTool::setCurrentTimeForTests(int64_t seconds) { g_fixedTime.store(seconds); }
 
 std::string KZHelpTool::conversionBigUnit(int value) {
     char buffer[64];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -13,8 +14,10 @@ public:
     // Text that is not a JSON object gives an empty map and one log line.
     static std::map<std::string, std::string> jsonToMap(const std::string& text);
 
-    // Seconds since the epoch.
-    static int getCurrentTime();
+    // Seconds since the epoch. Tests fix the clock with
+    // setCurrentTimeForTests; 0 lets it follow the system's again.
+    static int64_t getCurrentTime();
+    static void setCurrentTimeForTests(int64_t seconds);
 
     // "9999", "1万", "1.5万", "1.02万", "1.235万": amounts above 9999 in
     // units of ten thousand with as many decimals as the remainder needs.

@@ -45,6 +45,8 @@ void SFGameNativeInterface::logout(const char* params) { record("logout(" + text
 
 void SFGameNativeInterface::exit() { record("exit()"); }
 
+void SFGameNativeInterface::onDestroy() { record("onDestroy()"); }
+
 void SFGameNativeInterface::pay(int unitPrice, const char* itemName, int count, const char* productId,
                                 const char* notifyUrl) {
     record("pay(" + std::to_string(unitPrice) + "," + text(itemName) + "," + std::to_string(count) + "," +
@@ -79,6 +81,11 @@ SFNativeOnlinePayResultCallback* SFGameNativeInterface::payResultCallback() {
 std::vector<std::string> SFGameNativeInterface::calls() {
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_calls;
+}
+
+void SFGameNativeInterface::clearCalls() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_calls.clear();
 }
 
 void SFGameNativeInterface::reset() {

@@ -49,6 +49,8 @@ public:
     static void login(const char* params);
     static void logout(const char* params);
     static void exit();
+    // Releases the SDK before the game ends.
+    static void onDestroy();
     static void pay(int unitPrice, const char* itemName, int count, const char* productId, const char* notifyUrl);
     static void setRoleData(const char* roleId, const char* roleName, const char* roleLevel, const char* zoneId,
                             const char* zoneName);
@@ -60,5 +62,7 @@ public:
     static SFNativeOnlinePayResultCallback* payResultCallback();
     // Every call made, as "name(arg,arg,...)", in order.
     static std::vector<std::string> calls();
+    // Forgets the calls made, keeps the callbacks.
+    static void clearCalls();
     static void reset();
 };

@@ -58,7 +58,7 @@ TEST_F(GameStoreAlertLayerTest, PackagesShowDiamondsWithBonusAndPayWithoutIt) {
     EXPECT_FLOAT_EQ(findNode(first, "txt_zs")->getPositionX(), 38.5f);
     ASSERT_TRUE(testsupport::pressByName("btn_zs_1", alert));
     ASSERT_TRUE(testsupport::pressByName("btn_zs_6", alert));
-    const std::string url = YJGameSDKManager::payResultUrl;
+    const std::string url = YJGameSDKManager::CP_PAY_RESULT_URL;
     EXPECT_EQ(payments(), (std::vector<std::string>{"pay(600,600钻石,1,pid.1," + url + ")",
                                                    "pay(48800,48800钻石,1,," + url + ")"}));
     EXPECT_TRUE(alert->isVisible());  // paying leaves the alert open

@@ -238,6 +238,12 @@ void PlayerData::announceDeath(int seat) {
     }
 }
 
+void PlayerData::forgetKnownWolves() {
+    for (int& identity : playerIdentity) {
+        if (isWolfSide(identity)) identity = IDENTITY_HIDDEN;
+    }
+}
+
 void PlayerData::applySheriffCandidates(const std::vector<int>& candidates) {
     for (int& entry : sheriffUp) {
         if (entry == 1) entry = -2;

@@ -187,6 +187,9 @@ public:
     // becomes -2 (withdrew), then the listed seats become 1. Seats outside the
     // table are logged and skipped.
     static void applySheriffCandidates(const std::vector<int>& candidates);
+    // A snapshot's wolf list is the whole pack: the wolves known before it
+    // are hidden again before its seats are marked.
+    static void forgetKnownWolves();
 
     // Gift state of one seat. A seat outside 0..11 or slot outside 0..4 is
     // logged and ignored.

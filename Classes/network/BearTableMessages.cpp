@@ -45,13 +45,17 @@ void readAllMessage(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         Standard::storeSeat(PlayerData::worfkingSeatId, wolfKing, "READ_ALL_MESSAGE white wolf king");
         Standard::storePlayerRecords(players);
         PlayerData::gameState = state;
-        Standard::storeSeat(PlayerData::selfSeatId, seat, "READ_ALL_MESSAGE own seat");
+        const bool seated = Standard::isOwnSeat(seat, "READ_ALL_MESSAGE");
+        if (seated) PlayerData::selfSeatId = seat;
         Standard::storeSeat(PlayerData::sheriffId, sheriff, "READ_ALL_MESSAGE sheriff");
         PlayerData::isKnightPk = knightMayDuel;
-        PlayerData::selfIdentity = identity;
+        if (seated) PlayerData::selfIdentity = identity;
         Standard::storeSeat(PlayerData::allWorfSelect, wolvesVictim, "READ_ALL_MESSAGE victim");
         Standard::storeAliveFlags(alive);
-        for (int wolf : wolves) markWolf(wolf, wolfKing, "READ_ALL_MESSAGE wolf");
+        if (seated && PlayerData::isWolfSide(identity)) {
+            PlayerData::forgetKnownWolves();
+            for (int wolf : wolves) markWolf(wolf, wolfKing, "READ_ALL_MESSAGE wolf");
+        }
         Standard::raiseSnapshotFlags(finished);
     };
 }
@@ -62,7 +66,8 @@ void selfIdentity(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int number = in.readInt();
     const int wolfKing = in.readInt();
     out.apply = [seat, number, wolfKing] {
-        Standard::storeSeat(PlayerData::selfSeatId, seat, "SELF_IDENTITY");
+        if (!Standard::isOwnSeat(seat, "SELF_IDENTITY")) return;
+        PlayerData::selfSeatId = seat;
         Standard::storeSeat(PlayerData::worfkingSeatId, wolfKing, "SELF_IDENTITY white wolf king");
         PlayerData::selfIdentity = Bear::transformGameIdentity(number, Bear::isWolfKingSeat(seat, wolfKing));
         engine::log("拿到服务器发来的身份 %d", number);

@@ -99,13 +99,20 @@ void readAllMessage(WireReader& in, const SessionInfo&, DecodedMessage& out) {
                  wolves = std::move(wolves), finished] {
         Self::storePlayerRecords(players);
         PlayerData::gameState = state;
-        PlayerData::selfIdentity = identity;
-        Self::storeSeat(PlayerData::selfSeatId, seat, "READ_ALL_MESSAGE own seat");
+        const bool seated = Self::isOwnSeat(seat, "READ_ALL_MESSAGE");
+        if (seated) {
+            PlayerData::selfIdentity = identity;
+            PlayerData::selfSeatId = seat;
+        }
         Self::storeSeat(PlayerData::sheriffId, sheriff, "READ_ALL_MESSAGE sheriff");
         Self::storeSeat(PlayerData::allWorfSelect, wolvesVictim, "READ_ALL_MESSAGE victim");
         Self::storeAliveFlags(alive);
-        for (int wolf : wolves) {
-            PlayerData::setSeatValue(PlayerData::playerIdentity, wolf, int(PlayerData::IDENTITY_WOLF), "READ_ALL_MESSAGE wolf");
+        if (seated && identity == PlayerData::IDENTITY_WOLF) {
+            PlayerData::forgetKnownWolves();
+            for (int wolf : wolves) {
+                PlayerData::setSeatValue(PlayerData::playerIdentity, wolf, int(PlayerData::IDENTITY_WOLF),
+                                         "READ_ALL_MESSAGE wolf");
+            }
         }
         Self::raiseSnapshotFlags(finished);
     };
@@ -124,7 +131,8 @@ void selfIdentity(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int seat = in.readInt();
     const int identity = in.readInt();
     out.apply = [seat, identity] {
-        Self::storeSeat(PlayerData::selfSeatId, seat, "SELF_IDENTITY");
+        if (!Self::isOwnSeat(seat, "SELF_IDENTITY")) return;
+        PlayerData::selfSeatId = seat;
         PlayerData::selfIdentity = identity;
         PlayerData::gameState = stateShowIdentity;
     };
@@ -461,6 +469,12 @@ void snatchRemainder(WireReader& in, const SessionInfo&, DecodedMessage& out) {
 }  // namespace
 
 bool StandardTableMessages::isSeatOrNobody(int seat) { return seat == -1 || PlayerData::isSeat(seat); }
+
+bool StandardTableMessages::isOwnSeat(int seat, const char* what) {
+    if (PlayerData::isSeat(seat)) return true;
+    engine::log("%s: own seat %d outside the table, its identity ignored", what, seat);
+    return false;
+}
 
 bool StandardTableMessages::storeSeat(int& field, int seat, const char* what) {
     if (!isSeatOrNobody(seat)) {

@@ -51,6 +51,9 @@ public:
     // logged and leaves the field as it was.
     static bool storeSeat(int& field, int seat, const char* what);
     static bool isSeatOrNobody(int seat);
+    // The own seat must be a seat of the table: outside it, the identity and
+    // wolf list that come with it belong to nobody and are not stored.
+    static bool isOwnSeat(int seat, const char* what);
 
     // The flags of a rejoin snapshot, raised after all its values are stored
     // (main thread).

@@ -241,13 +241,18 @@ TEST_F(BearTableMessages_, TheSnapshotOfTheKingCarriesTheWolfListAndThatOfTheKni
     EXPECT_EQ(PlayerData::dayCount, 2);
     EXPECT_TRUE(PlayerData::isGotoGame);
 
-    // A plain wolf beside the king also gets the list.
+    // A plain wolf beside the king also gets the list, which replaces the
+    // wolves known before it.
     PlayerData::resetAll();
+    PlayerData::playerIdentity[2] = 0;
+    PlayerData::playerIdentity[9] = 12;
     result = feed(concat({{"<#READ_ALL_MESSAGE#>", 3}, kPlayers, {12, 8, 5, 1, 0, -1}, {0}, {2, 3, 8}, {0}}));
     ASSERT_FALSE(result.failed);
     EXPECT_EQ(PlayerData::selfIdentity, 0);
     EXPECT_EQ(PlayerData::playerIdentity[3], 12);
     EXPECT_EQ(PlayerData::playerIdentity[8], 0);
+    EXPECT_EQ(PlayerData::playerIdentity[2], 6);
+    EXPECT_EQ(PlayerData::playerIdentity[9], 6);
 }
 
 TEST_F(BearTableMessages_, ASnapshotCutShortStoresNothingOfIt) {
@@ -296,6 +301,14 @@ TEST_F(BearTableMessages_, SeatsOutsideTheTableAreReadAndIgnored) {
              EXPECT_EQ(PlayerData::selfIdentity, 0);
              EXPECT_EQ(PlayerData::selfSeatId, 2);
          }},
+        {"SELF_IDENTITY with the own seat outside the table", [] { PlayerData::gameState = 15; },
+         {"<#SELF_IDENTITY#>", 40, 0, 40},
+         [] {
+             EXPECT_EQ(PlayerData::selfSeatId, -1);
+             EXPECT_EQ(PlayerData::selfIdentity, -1);
+             EXPECT_EQ(PlayerData::worfkingSeatId, -1);
+             EXPECT_EQ(PlayerData::gameState, 15);
+         }},
         {"WORF_TEAM with a seat outside the table", [] { PlayerData::worfkingSeatId = 1; },
          {"<#WORF_TEAM#>", 3, 1, -7, 12},
          [] {
@@ -317,9 +330,10 @@ TEST_F(BearTableMessages_, SeatsOutsideTheTableAreReadAndIgnored) {
              EXPECT_EQ(PlayerData::selfSeatId, -1);
              EXPECT_EQ(PlayerData::sheriffId, -1);
              EXPECT_EQ(PlayerData::allWorfSelect, -1);
-             // Own seat and king's seat are equal but no seat: a wolf, not the king.
-             EXPECT_EQ(PlayerData::selfIdentity, 0);
-             EXPECT_EQ(PlayerData::playerIdentity[4], 0);
+             // The identity and the wolf list of an own seat outside the
+             // table are nobody's; the rest of the snapshot holds.
+             EXPECT_EQ(PlayerData::selfIdentity, -1);
+             for (int identity : PlayerData::playerIdentity) EXPECT_EQ(identity, 6);
              EXPECT_EQ(PlayerData::gameState, 16);
              EXPECT_TRUE(PlayerData::isActionFinish);
              EXPECT_TRUE(PlayerData::isGotoGame);

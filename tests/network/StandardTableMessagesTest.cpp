@@ -445,11 +445,20 @@ TEST_F(StandardTableMessages_, ValuesOutsideTheTableAreReadAndIgnored) {
     const std::vector<Bad> cases = {
         {"READY_OK seat 12", {"<#READY_OK#>", 12}, nullptr},
         {"READY_OK seat -5", {"<#READY_OK#>", -5}, nullptr},
+        // The identity of a seat outside the table belongs to nobody: a
+        // prophet is not told he is a wolf.
         {"SELF_IDENTITY seat 15", {"<#SELF_IDENTITY#>", 15, 2},
          [] {
              EXPECT_EQ(PlayerData::selfSeatId, -1);
-             EXPECT_EQ(PlayerData::selfIdentity, 2);
+             EXPECT_EQ(PlayerData::selfIdentity, -1);
+             EXPECT_TRUE(engine::LogSink::contains("SELF_IDENTITY: own seat 15 outside the table"));
          }},
+        {"SELF_IDENTITY seat 99 a wolf", {"<#SELF_IDENTITY#>", 99, 0},
+         [] {
+             EXPECT_EQ(PlayerData::selfSeatId, -1);
+             EXPECT_EQ(PlayerData::selfIdentity, -1);
+         }},
+        {"SELF_IDENTITY seat -1", {"<#SELF_IDENTITY#>", -1, 3}, [] { EXPECT_EQ(PlayerData::selfIdentity, -1); }},
         {"WORF_TEAM seat 40", {"<#WORF_TEAM#>", 2, 40, 3}, [] { EXPECT_EQ(PlayerData::playerIdentity[3], 0); }},
         {"PROP_CHECK seat 12", {"<#PROP_CHECK#>", 12, 0}, nullptr},
         {"WORF_KILL wolf seat 20", {"<#WORF_KILL#>", 20, 3}, [] { EXPECT_FALSE(PlayerData::isUpdateSelect); }},
@@ -492,6 +501,22 @@ TEST_F(StandardTableMessages_, ValuesOutsideTheTableAreReadAndIgnored) {
              EXPECT_FALSE(PlayerData::allPlayerDie[11]);
              EXPECT_EQ(PlayerData::playerIdentity[1], 0);
          }},
+        // Own seat 99 as a wolf with a wolf list: the seat, identity and
+        // wolves are nobody's; the rest of the snapshot holds.
+        {"READ_ALL_MESSAGE own seat 99, a wolf with a wolf list",
+         {"<#READ_ALL_MESSAGE#>", 0, 8, 0, 99, 4, 6, 12, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 2, 2, 5, 1},
+         [] {
+             EXPECT_EQ(PlayerData::selfSeatId, -1);
+             EXPECT_EQ(PlayerData::selfIdentity, -1);
+             for (int identity : PlayerData::playerIdentity) EXPECT_EQ(identity, 6);
+             EXPECT_EQ(PlayerData::gameState, 8);
+             EXPECT_EQ(PlayerData::sheriffId, 4);
+             EXPECT_EQ(PlayerData::allWorfSelect, 6);
+             EXPECT_TRUE(PlayerData::allPlayerDie[7]);
+             EXPECT_TRUE(PlayerData::isActionFinish);
+             EXPECT_TRUE(PlayerData::isGotoGame);
+             EXPECT_TRUE(engine::LogSink::contains("READ_ALL_MESSAGE: own seat 99 outside the table"));
+         }},
         {"RENG_DJ to seat 12", {"<#RENG_DJ#>", 12, 101, 0, 0},
          [] { EXPECT_EQ(PlayerData::receivedGiftContainer.size(), 0u); }},
         {"CLEAN seat -1", {"<#CLEAN#>", -1}, [] { EXPECT_EQ(PlayerData::receivedGiftContainer.size(), 0u); }},
@@ -509,6 +534,33 @@ TEST_F(StandardTableMessages_, ValuesOutsideTheTableAreReadAndIgnored) {
         EXPECT_EQ(PlayerData::dayCount, 6);
         if (c.check) c.check();
     }
+}
+
+// The wolves a player knows are those of the last snapshot that had the own
+// seat: a snapshot outside the table leaves no marks, and a wolf's snapshot
+// replaces the pack known before it.
+TEST_F(StandardTableMessages_, ASnapshotsWolfListReplacesTheKnownWolves) {
+    auto snapshot = [](int identity, int seat, std::vector<int> wolves) {
+        WireFields fields{"<#READ_ALL_MESSAGE#>", 0, 16, identity, seat, -1, -1, 12};
+        for (int s = 0; s < 12; ++s) fields.push_back(1);
+        if (identity == 0) {
+            fields.push_back(static_cast<int>(wolves.size()));
+            for (int wolf : wolves) fields.push_back(wolf);
+        }
+        fields.push_back(0);
+        return fields;
+    };
+    PlayerData::resetAll();
+    ASSERT_FALSE(feed(concat({snapshot(0, 99, {2, 5}), snapshot(3, 4, {})})).failed);
+    for (int identity : PlayerData::playerIdentity) EXPECT_EQ(identity, 6);
+    EXPECT_EQ(PlayerData::selfSeatId, 4);
+    EXPECT_EQ(PlayerData::selfIdentity, 3);
+
+    PlayerData::resetAll();
+    ASSERT_FALSE(feed(concat({{"<#WORF_TEAM#>", 3, 2, 5, 9}, snapshot(0, 5, {5, 7, 9})})).failed);
+    EXPECT_EQ(PlayerData::playerIdentity[2], 6);
+    for (int wolf : {5, 7, 9}) EXPECT_EQ(PlayerData::playerIdentity[wolf], 0) << wolf;
+    EXPECT_EQ(PlayerData::selfIdentity, 0);
 }
 
 TEST_F(StandardTableMessages_, AMessageCutShortStoresNothingOfIt) {

@@ -2,7 +2,6 @@
 
 #include "KZHelpTool.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/UI.h"
 
 using engine::ui::Widget;
@@ -39,13 +38,7 @@ void KZGameShowAlertLayer::loadSubview() {
         }
     }
 
-    _showTimeline = engine::LayoutLoader::createTimeline(kLayoutFile);
-    _hideTimeline = engine::LayoutLoader::createTimeline(kLayoutFile);
-    if (_hideTimeline) {
-        _hideTimeline->setLastFrameCallFunc([this] { setVisible(false); });
-        _rootNode->runAction(_hideTimeline);
-    }
-    if (_showTimeline) _rootNode->runAction(_showTimeline);
+    _timelines.load(this, _rootNode, kLayoutFile);
 }
 
 void KZGameShowAlertLayer::viewDidDisappear() { removeFromParent(); }
@@ -59,21 +52,6 @@ void KZGameShowAlertLayer::show() { setupVisible(true, true); }
 
 void KZGameShowAlertLayer::hide() { setupVisible(false, true); }
 
-void KZGameShowAlertLayer::setupVisible(bool visible, bool animated) {
-    if (!animated) {
-        setVisible(visible);
-        return;
-    }
-    if (visible) {
-        setVisible(true);
-        if (_showTimeline) _showTimeline->play("showAnimation", false);
-        return;
-    }
-    if (_hideTimeline) {
-        _hideTimeline->play("hideAnimation", false);
-    } else {
-        setVisible(false);
-    }
-}
+void KZGameShowAlertLayer::setupVisible(bool visible, bool animated) { _timelines.setupVisible(this, visible, animated); }
 
 void KZGameShowAlertLayer::closeBtnOnClicked() { hide(); }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "KZLayer.h"
+#include "PanelTimelines.h"
 
 namespace engine {
 class Node;
-class Timeline;
 namespace ui {
 class Text;
 }
@@ -40,6 +40,5 @@ private:
     int _alertType = 0;
     engine::Node* _rootNode = nullptr;
     engine::ui::Text* _numberText = nullptr;
-    engine::Timeline* _showTimeline = nullptr;
-    engine::Timeline* _hideTimeline = nullptr;
+    PanelTimelines _timelines;
 };

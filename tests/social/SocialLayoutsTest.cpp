@@ -9,6 +9,9 @@
 #include "Engine.h"
 #include "GameEmailCellNode.h"
 #include "GameEmailLayer.h"
+#include "GameAnnouncementLayer.h"
+#include "GameNoticeInfoLayer.h"
+#include "GameNoticeLayer.h"
 #include "WidgetLookup.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
@@ -43,8 +46,22 @@ const std::vector<LayoutNames>& socialLayouts() {
              return paths;
          }(),
          {}},
+        {"GameNoticeLayer/GameNoticeLayer.csb", under("s_boxBg", {"i_announcement", "btn_close"}),
+         {"showAnimation", "hideAnimation"}},
+        {"GameNoticeLayer/GameNoticeInfoLayer.csb", {{"s_boxBg"}, {"btn_close"}}, {"showAnimation", "hideAnimation"}},
+        {"GameAnnouncementLayer/GameAnnouncementLayer.csb", under("s_boxBg", {"i_announcement", "btn_close"}), {}},
     };
     return layouts;
+}
+
+// One of each social view, held.
+engine::Vector<KZLayer*> allViews() {
+    return {
+        GameEmailLayer::create(),
+        GameNoticeLayer::createWithImageUrl(""),
+        GameNoticeInfoLayer::createWithImage("GameNoticeLayer/gnil_watchGame.png"),
+        GameAnnouncementLayer::createWithTexture(nullptr),
+    };
 }
 
 class SocialLayoutsTest : public testsupport::EngineTest {};
@@ -77,11 +94,12 @@ TEST_F(SocialLayoutsTest, BuildingAndShowingTheViewsMissesNoName) {
     Director::getInstance()->runWithScene(scene);
     runFrames(1);
     WidgetLookup::clearMisses();
-    auto* mails = GameEmailLayer::create();
-    ASSERT_NE(mails, nullptr);
-    scene->addChild(mails);
-    mails->setVisible(false);
-    mails->setVisible(true);
+    for (KZLayer* view : allViews()) {
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view);
+        view->setVisible(false);
+        view->setVisible(true);
+    }
     ASSERT_NE(GameEmailCellNode::createWithModel(nullptr), nullptr);
     runFrames(20);
     EXPECT_TRUE(WidgetLookup::misses().empty()) << WidgetLookup::misses().front();
@@ -105,17 +123,14 @@ TEST_F(SocialViewsWithoutLayouts, EachViewBuildsShowsAndHidesWithoutItsLayout) {
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
     runFrames(1);
-    const std::vector<std::function<KZLayer*()>> views = {
-        [] { return GameEmailLayer::create(); },
-    };
-    for (const auto& make : views) {
-        KZLayer* view = make();
+    for (KZLayer* view : allViews()) {
         ASSERT_NE(view, nullptr);
         scene->addChild(view);
         view->setVisible(false);
         view->setVisible(true);
         runFrames(20);
         view->setVisible(false);
+        runFrames(20);
         view->removeFromParent();
     }
     ASSERT_NE(GameEmailCellNode::createWithModel(nullptr), nullptr);

@@ -10,7 +10,22 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/FileUtils.h"
+#include "engine/textures/Image.h"
+
 namespace testsupport {
+
+std::string LoopbackHttpServer::pngPicture(int width, int height) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + "loopback-picture.png";
+    auto* image = new engine::Image();
+    image->initWithColor(width, height, 1, 2, 3, 255);
+    image->saveToFile(path);
+    image->release();
+    std::string bytes = files->getDataFromFile(path);
+    files->removeFile(path);
+    return bytes;
+}
 
 namespace {
 const char* reason(int status) {

@@ -28,6 +28,10 @@ public:
     LoopbackHttpServer();
     ~LoopbackHttpServer();
 
+    // The bytes of a PNG picture of one colour, as a server would send it
+    // (written through the engine's writable path).
+    static std::string pngPicture(int width, int height);
+
     int port() const { return _port; }
     // "http://127.0.0.1:<port><path>".
     std::string url(const std::string& path) const;

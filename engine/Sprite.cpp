@@ -1,9 +1,11 @@
 #include "Sprite.h"
 
+#include "FileUtils.h"
 #include "Log.h"
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
+#include "textures/TextureCache.h"
 
 namespace engine {
 
@@ -33,11 +35,24 @@ bool Sprite::initWithFile(const std::string& file) {
         log("Sprite: empty picture name");
         return false;
     }
-    _textureName = file;
+    setTexture(file);
     return true;
 }
 
-void Sprite::setTexture(const std::string& file) { _textureName = file; }
+void Sprite::setTexture(const std::string& file) {
+    // A picture we ship goes through the texture cache (loaded now unless it
+    // is there already) and sizes the sprite; for any other name the sprite
+    // only keeps the name, as before.
+    Texture2D* texture = nullptr;
+    if (!file.empty() && FileUtils::getInstance()->isFileExist(file)) texture = TextureCache::getInstance()->addImage(file);
+    if (texture) {
+        setTexture(texture);
+    } else if (_texture) {
+        _texture->release();
+        _texture = nullptr;
+    }
+    _textureName = file;
+}
 
 Sprite::~Sprite() {
     if (_spriteFrame) _spriteFrame->release();

@@ -18,6 +18,8 @@ public:
     bool init() override;
     virtual bool initWithFile(const std::string& file);
 
+    // A file found through the search paths is loaded through the texture
+    // cache and gives the sprite its size; other names are only kept.
     virtual void setTexture(const std::string& file);
     const std::string& getTextureName() const { return _textureName; }
 

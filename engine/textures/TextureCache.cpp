@@ -4,6 +4,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/textures/BackgroundImageQueue.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 
@@ -13,6 +14,12 @@ TextureCache* TextureCache::getInstance() {
     static TextureCache* instance = new TextureCache();
     return instance;
 }
+
+TextureCache::TextureCache() : _background(new BackgroundImageQueue(this)) {}
+
+void TextureCache::addImagesInBackground(const std::vector<std::string>& files) { _background->add(files); }
+
+size_t TextureCache::getPendingBackgroundImageCount() const { return _background->pending(); }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(file);
@@ -43,6 +50,7 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
+    _background->forget(key);
     if (_textures.at(key)) {
         _textures.erase(key);
         return;
@@ -68,6 +76,9 @@ void TextureCache::removeUnusedTextures() {
     for (const auto& key : unused) _textures.erase(key);
 }
 
-void TextureCache::removeAllTextures() { _textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _background->clear();
+    _textures.clear();
+}
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameTrace.h"
 #include "PlayerData.h"
 #include "engine/ui/TouchInjector.h"

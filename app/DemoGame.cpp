@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "AutoPlayer.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameTrace.h"
 #include "LocalStateData.h"
 #include "MainGameS.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameGiftShowLayer.h"
 #include "PlayerData.h"
 #include "UserData.h"

@@ -10,7 +10,7 @@
 #include "AppDelegate.h"
 #include "AppEntry.h"
 #include "DemoGame.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "ProcessStatus.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "AppDelegate.h"
 #include "AppEntry.h"
 #include "DemoGame.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "ProcessStatus.h"
 
 namespace {

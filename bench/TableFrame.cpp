@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MainGameS.h"
 #include "PlayerData.h"
 #include "UserData.h"

@@ -77,14 +77,49 @@ void Director::popScene() {
     _sceneChangePending = true;
 }
 
+void Director::replaceSceneStack(Scene* scene) {
+    if (!scene) {
+        log("Director::replaceSceneStack: null scene");
+        return;
+    }
+    if (_scenes.empty()) {
+        pushScene(scene);
+        return;
+    }
+    // Kept until the boundary: a scene below may be the one asking.
+    for (Scene* dropped : _scenes) {
+        if (dropped != scene && !_droppedScenes.contains(dropped)) _droppedScenes.pushBack(dropped);
+    }
+    _scenes.clear();
+    _scenes.pushBack(scene);
+    _nextScene = scene;
+    _cleanupRunningScene = true;
+    _sceneChangePending = true;
+}
+
+void Director::releaseDroppedScenes(Scene* alreadyLeft) {
+    // The scene that was running has left already; the others left when they
+    // were covered and only need their schedules and actions stopped.
+    Vector<Scene*> dropped;
+    dropped.swap(_droppedScenes);
+    for (Scene* scene : dropped) {
+        if (scene == alreadyLeft || scene == _runningScene || _scenes.contains(scene)) continue;
+        if (scene->isRunning()) scene->onExit();
+        scene->cleanup();
+    }
+}
+
 void Director::applyPendingScene() {
     if (!_sceneChangePending) return;
     _sceneChangePending = false;
     Scene* next = _nextScene;
     _nextScene = nullptr;
-    if (next == _runningScene) return;
-    if (_runningScene) {
-        Scene* old = _runningScene;
+    Scene* old = _runningScene;
+    if (next == old) {
+        releaseDroppedScenes(nullptr);
+        return;
+    }
+    if (old) {
         _runningScene = nullptr;
         if (old->isRunning()) old->onExit();
         if (_cleanupRunningScene) old->cleanup();
@@ -96,6 +131,7 @@ void Director::applyPendingScene() {
         _runningScene->onEnter();
         _runningScene->onEnterTransitionDidFinish();
     }
+    releaseDroppedScenes(old);
 }
 
 void Director::mainLoop(float dt) {
@@ -112,14 +148,15 @@ void Director::mainLoop(float dt) {
 void Director::dropAllScenes() {
     _sceneChangePending = false;
     _nextScene = nullptr;
-    if (_runningScene) {
-        Scene* old = _runningScene;
+    Scene* old = _runningScene;
+    if (old) {
         _runningScene = nullptr;
         if (old->isRunning()) old->onExit();
         old->cleanup();
         old->release();
     }
     _scenes.clear();
+    releaseDroppedScenes(old);
 }
 
 void Director::end() {

@@ -22,6 +22,11 @@ public:
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
+    // Replaces the whole stack with `scene`: at the next frame boundary the
+    // running scene and every scene below it leave and are freed, and `scene`
+    // is the only one. The way to a new menu or login scene, so the stack
+    // never grows across games.
+    void replaceSceneStack(Scene* scene);
     Scene* getRunningScene() const { return _runningScene; }
     size_t getSceneCount() const { return _scenes.size(); }
 
@@ -61,10 +66,13 @@ private:
     Director();
     void applyPendingScene();
     void dropAllScenes();
+    void releaseDroppedScenes(Scene* alreadyLeft);
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;
     Vector<Scene*> _scenes;
+    // Scenes taken off the stack by replaceSceneStack, freed at the boundary.
+    Vector<Scene*> _droppedScenes;
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
     bool _cleanupRunningScene = false;

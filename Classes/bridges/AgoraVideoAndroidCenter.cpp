@@ -1,6 +1,6 @@
 #include "AgoraVideoAndroidCenter.h"
 
-#include "Log.h"
+#include "engine/Log.h"
 #include "voice/VoiceKit.h"
 
 AgoraVideoAndroidCenter* AgoraVideoAndroidCenter::getAgoraVideoCenter() {

@@ -2,16 +2,9 @@
 
 #include <new>
 
-#include "Director.h"
-#include "Log.h"
-#include "Scheduler.h"
+#include "engine/Log.h"
 #include "jni/JavaCalls.h"
-
-namespace {
-void onMainThread(std::function<void()> work) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
-}
-}  // namespace
+#include "MainThread.h"
 
 KZMiSDKManager* KZMiSDKManager::getInstance() {
     static KZMiSDKManager* instance = [] {
@@ -34,13 +27,13 @@ void KZMiSDKManager::miLogout(const LogoutCallback& callback) {
 
 void KZMiSDKManager::finishLoginCall(int code, int64_t uid, std::string text) {
     // The callbacks are set on the main thread; they are read there too.
-    onMainThread([this, code, uid, text = std::move(text)] {
+    MainThread::post([this, code, uid, text = std::move(text)] {
         if (_loginCallback) _loginCallback(code, uid, text);
     });
 }
 
 void KZMiSDKManager::logoutCall(int code) {
-    onMainThread([this, code] {
+    MainThread::post([this, code] {
         if (_logoutCallback) _logoutCallback(code);
     });
 }

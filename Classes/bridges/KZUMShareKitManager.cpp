@@ -3,7 +3,8 @@
 #include <new>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
+#include "MainThread.h"
 #include "social/UMShareBoard.h"
 
 namespace {
@@ -34,7 +35,7 @@ void KZUMShareKitManager::do_shareCallback(int, int stCode, const std::string&) 
 void kzum_ashareCallback(int platform, int stCode, const std::string& errorMsg) {
     engine::log("分享回调  platform = %d ，stCode = %d , errorMsg = %s", platform, stCode, errorMsg.c_str());
     // The stored callback belongs to the main thread.
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([platform, stCode, errorMsg] {
+    MainThread::post([platform, stCode, errorMsg] {
         if (auto* manager = KZUMShareKitManager::getManager()) manager->do_shareCallback(platform, stCode, errorMsg);
     });
 }

@@ -8,10 +8,10 @@
 #include <new>
 #include <string>
 
-#include "Director.h"
-#include "Log.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "MainThread.h"
 #include "NetContral.h"
-#include "Scheduler.h"
 #include "UserData.h"
 #include "jni/Utf16.h"
 
@@ -24,13 +24,9 @@ constexpr const char* kNoTime = "-1";
 
 std::string orEmpty(const char* text) { return text ? text : ""; }
 
-void onMainThread(std::function<void()> work) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
-}
-
 // The channel confirmed its exit screen, or has none: the SDK goes first, then the game.
 void destroySdkAndEnd() {
-    onMainThread([] {
+    MainThread::post([] {
         SFGameNativeInterface::onDestroy();
         engine::Director::getInstance()->end();
     });
@@ -47,7 +43,7 @@ void YJOnlineLoginCallback::onLoginSuccess(SFNativeOnlineUser* user, const char*
     }
     // Copies: the SDK's record is not ours once this returns. The texts are
     // credentials and stay out of the log.
-    onMainThread([productCode = user->productCode, channelId = user->channelId, channelUserId = user->channelUserId,
+    MainThread::post([productCode = user->productCode, channelId = user->channelId, channelUserId = user->channelUserId,
                   token = user->token] {
         NetContral::loginGameWithYJSDK(productCode, channelId, channelUserId, token);
     });
@@ -70,7 +66,7 @@ void YJOnlinePayResultCallback::onFailed(const char*) { engine::log("支付失�
 void YJOnlinePayResultCallback::onSuccess(const char*) {
     engine::log("支付成功");
     // The server credits the diamonds; the menu asks for the count three times.
-    onMainThread([] { UserData::needRefreshZuanShi += 3; });
+    MainThread::post([] { UserData::needRefreshZuanShi += 3; });
 }
 
 void YJOnlinePayResultCallback::onOderNo(const char* orderNo) {

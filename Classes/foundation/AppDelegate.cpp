@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "Director.h"
-#include "GLView.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
 #include "KZNotificationManager.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "LoginScene.h"
 #include "MiMusic.h"
 #include "NetContral.h"
-#include "NotificationCenter.h"
+#include "engine/NotificationCenter.h"
+#include "NotificationNames.h"
 #include "YJGameSDKManager.h"
 
 using namespace engine;
@@ -83,12 +84,12 @@ void AppDelegate::applicationDidEnterBackground() {
     Director::getInstance()->stopAnimation();
     log("进入后台");
     MiMusic::getInstrins()->stopAllMusicAndEffect();
-    NotificationCenter::getInstance()->postNotification("NND_AppDidEnterBackground");
+    NotificationCenter::getInstance()->postNotification(NotificationNames::kAppDidEnterBackground);
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::getInstance()->startAnimation();
     log("恢复到前台");
     MiMusic::getInstrins()->resumeAllMusicAndEffect();
-    NotificationCenter::getInstance()->postNotification("NND_AppWillEnterForeground");
+    NotificationCenter::getInstance()->postNotification(NotificationNames::kAppWillEnterForeground);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Application.h"
-#include "Types.h"
+#include "engine/Application.h"
+#include "engine/Types.h"
 
 // The library's entry into the engine's application cycle.
 class AppDelegate : public engine::Application {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Label.h"
-#include "Layer.h"
-#include "Scene.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
 
 // Left from the engine's project template; nothing opens it.
 class HelloWorld : public engine::Layer {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Layer.h"
+#include "ViewObservers.h"
+#include "engine/Layer.h"
 
 // Base of the overlays: a hook that builds the view and four hooks around a
-// change of visibility. Subclasses show and hide only through setVisible.
-class KZLayer : public engine::Layer {
+// change of visibility. Subclasses show and hide only through setVisible,
+// and observe notifications through observe() (ObservingView).
+class KZLayer : public ObservingView<engine::Layer> {
 public:
     KZLayer();
     ~KZLayer() override;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Node.h"
+#include "ViewObservers.h"
+#include "engine/Node.h"
 
-// Base of the table widgets, with the same view hooks as KZLayer.
-class KZNode : public engine::Node {
+// Base of the table widgets, with the same view hooks and observe call as KZLayer.
+class KZNode : public ObservingView<engine::Node> {
 public:
     KZNode() = default;
     ~KZNode() override = default;

@@ -1,12 +1,13 @@
 #include "KZNotificationManager.h"
 
-#include "Director.h"
-#include "NotificationCenter.h"
+#include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "MainThread.h"
+#include "NotificationNames.h"
 #include "RQSocketUtil.h"
-#include "Scheduler.h"
 #include "TeamForGameScene.h"
 
-const char* const KZNotificationManager::kAgreeApplyOfTeam = "NND_AgreeApplyOfTeamAndGOTO";
+const char* const KZNotificationManager::kAgreeApplyOfTeam = NotificationNames::kAgreeApplyOfTeamAndGOTO;
 
 KZNotificationManager* KZNotificationManager::getManager() {
     static KZNotificationManager* manager = new KZNotificationManager();
@@ -28,7 +29,7 @@ void KZNotificationManager::registerNotification() {
 void KZNotificationManager::gotoTeamSceneWhenAgreeApply(engine::Ref*) {
     // Replace the scene outside the notification's dispatch: the poster may be
     // a view of the scene being replaced.
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([] {
+    MainThread::post([] {
         if (auto* scene = TeamForGameScene::create(1)) engine::Director::getInstance()->replaceScene(scene);
         // The room fills in from the server's answer.
         RQSocketUtil::sendString("<#REF_TEAM#>");

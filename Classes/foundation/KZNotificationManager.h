@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ref.h"
+#include "engine/Ref.h"
 
 // Application-wide observer started at launch: when the lobby server confirms
 // that the player accepted a team invitation, it leaves whatever scene runs

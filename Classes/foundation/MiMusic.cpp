@@ -1,8 +1,8 @@
 #include "MiMusic.h"
 
-#include "AudioEngine.h"
-#include "Log.h"
-#include "UserDefault.h"
+#include "engine/AudioEngine.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 namespace {
 MiMusic* g_music = nullptr;

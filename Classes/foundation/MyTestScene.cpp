@@ -1,7 +1,7 @@
 #include "MyTestScene.h"
 
-#include "Director.h"
-#include "Sprite.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 
 using namespace engine;

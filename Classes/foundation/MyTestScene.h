@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene.h"
+#include "engine/Scene.h"
 
 // Left from the engine's project template; nothing opens it.
 class MyTestScene : public engine::Scene {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene.h"
+#include "engine/Scene.h"
 
 // The first scene: the player logs in here.
 class LoginScene : public engine::Scene {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene.h"
+#include "engine/Scene.h"
 
 // The main menu: where a player lands after login and after leaving a table.
 class MainMenuScene : public engine::Scene {

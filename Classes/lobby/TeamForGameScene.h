@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene.h"
+#include "engine/Scene.h"
 
 // The team room. Mode 1: the player joined through an accepted invitation;
 // mode 0: the player opened a new team.

@@ -8,11 +8,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "MainThread.h"
 #include "SocketByteSource.h"
 #include "TcpConnector.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 
 int Connection::connectTimeoutMs = 5000;
 
@@ -22,7 +21,7 @@ thread_local const void* tOwner = nullptr;
 }  // namespace
 
 Connection::Poster Connection::mainThreadPoster() {
-    return [](Task task) { engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(task)); };
+    return [](Task task) { MainThread::post(std::move(task)); };
 }
 
 WireReader* Connection::readerOfThisThread(const void* owner) {

@@ -13,6 +13,7 @@
 #include "LocalStateData.h"
 #include "NetContral.h"
 #include "NetContralForBearGame.h"
+#include "NotificationNames.h"
 #include "PayData.h"
 #include "PlayerData.h"
 #include "RQSocketUtil.h"
@@ -200,7 +201,7 @@ void accountData(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         for (const Player& p : a.friends) UserData::storeFriend(newFriend(p, FriendInfoModel::Offline));
         for (const auto& request : a.requests) storeFriendApply(request.first, request.second);
         PlayerData::EnterGame();
-        post("NND_RefreshUserInfo");
+        post(NotificationNames::kRefreshUserInfo);
         RQSocketUtil::isCanConnect = true;
     };
 }
@@ -220,7 +221,7 @@ void diamonds(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int money = in.readInt();
     out.apply = [money] {
         UserData::money = money;
-        post("NND_RefreshZuanShiNumber");
+        post(NotificationNames::kRefreshZuanShiNumber);
     };
 }
 
@@ -228,20 +229,20 @@ void orbCount(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int orbs = in.readInt();
     out.apply = [orbs] {
         UserData::experienceOrbNumber = orbs;
-        post("NND_RefreshExperienceOrbNumber");
+        post(NotificationNames::kRefreshExperienceOrbNumber);
     };
 }
 
 void orbBought(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
-        post("NND_getUserBuyExperienceOrbSuccess");
+        post(NotificationNames::kGetUserBuyExperienceOrbSuccess);
         NetContral::requestExpBallNumber();
         NetContral::requestZuanshiNumber();
     };
 }
 
 void orbNotBought(WireReader&, const SessionInfo&, DecodedMessage& out) {
-    postOnly(out, "NND_getUserBuyExperienceOrbFail");
+    postOnly(out, NotificationNames::kGetUserBuyExperienceOrbFail);
 }
 
 void orbUsed(WireReader&, const SessionInfo&, DecodedMessage& out) {
@@ -261,7 +262,7 @@ void experience(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         UserData::level = level;
         UserData::isUpLevel = levelledUp;
         engine::log("获取经验和等级  %d , %d", exp, level);
-        post("NND_RefreshUserExperience");
+        post(NotificationNames::kRefreshUserExperience);
     };
 }
 
@@ -271,14 +272,14 @@ void shareDays(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     out.apply = [days, today] {
         UserData::shareDay = days;
         UserData::isShareToday = today;
-        post("NND_RefreshUserShareSignInInfo");
+        post(NotificationNames::kRefreshUserShareSignInInfo);
     };
 }
 
 void shared(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int rewarded = in.readInt();
     replyWith(out, {"<#GET_SHARE_DAY#>", "<#REF_MONEY#>"});
-    out.apply = [rewarded] { post("NND_RefreshUserShareSignInSuccess", numberText(rewarded)); };
+    out.apply = [rewarded] { post(NotificationNames::kRefreshUserShareSignInSuccess, numberText(rewarded)); };
 }
 
 void stage(WireReader& in, const SessionInfo&, DecodedMessage& out) {
@@ -289,7 +290,7 @@ void stage(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         Self::storeStage(level, stars, best);
         engine::log("接收到段位信息  段位等级 :%d  星数:%d   历史最高等级:%d  最高星数:%d", UserData::stageLv,
                     UserData::stageStar, UserData::stageLvMax, UserData::stageStarMax);
-        post("NND_RefreshUserStageLevelInfo");
+        post(NotificationNames::kRefreshUserStageLevelInfo);
     };
 }
 
@@ -299,7 +300,7 @@ void premiumCurrency(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     out.apply = [account = std::move(account), coins] {
         UserData::tradingAliAccount = account;
         UserData::tolvaBiCount = coins;
-        post("NND_RefreshTolvaBiNumberAndAlipayAccount");
+        post(NotificationNames::kRefreshTolvaBiNumberAndAlipayAccount);
     };
 }
 
@@ -332,7 +333,7 @@ void exchangeRecords(WireReader& in, const SessionInfo&, DecodedMessage& out) {
             record->setRecordState(e.state);
             UserData::exchangeRecordVector.pushBack(record);
         }
-        post("NND_RefreshTolvaBiExchangeRecordList");
+        post(NotificationNames::kRefreshTolvaBiExchangeRecordList);
     };
 }
 
@@ -386,7 +387,7 @@ void mailList(WireReader& in, const SessionInfo&, DecodedMessage& out) {
             if (stored != UserData::gameEmailMap.end() && stored->second->getState() == 0) ++UserData::unreadEmailCount;
         }
         UserData::isUpdateEmail = true;
-        post("NND_RefreshUserGameEmail");
+        post(NotificationNames::kRefreshUserGameEmail);
     };
 }
 
@@ -396,23 +397,23 @@ void mailRead(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         NetContral::requestEmailList();
         NetContral::requestExpBallNumber();
         NetContral::requestZuanshiNumber();
-        post("NND_RefreshReadUserEmailSuccess", numberText(id));
+        post(NotificationNames::kRefreshReadUserEmailSuccess, numberText(id));
     };
 }
 
 void mailNotRead(WireReader&, const SessionInfo&, DecodedMessage& out) {
-    postOnly(out, "NND_RefreshReadUserEmailFail");
+    postOnly(out, NotificationNames::kRefreshReadUserEmailFail);
 }
 
 void orbPresented(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
-        post("NND_SendEmailOfPresentExpBallSuccess");
+        post(NotificationNames::kSendEmailOfPresentExpBallSuccess);
         NetContral::requestExpBallNumber();
     };
 }
 
 void orbNotPresented(WireReader&, const SessionInfo&, DecodedMessage& out) {
-    postOnly(out, "NND_SendEmailOfPresentExpBallFail");
+    postOnly(out, NotificationNames::kSendEmailOfPresentExpBallFail);
 }
 
 void newMail(WireReader&, const SessionInfo&, DecodedMessage& out) { replyWith(out, {"<#GET_ALL_MAIL#>"}); }
@@ -423,7 +424,7 @@ void storeReceiptChecked(WireReader& in, const SessionInfo&, DecodedMessage& out
     const int bought = in.readInt();
     out.apply = [bought] {
         engine::log("验证IOS支付账单成功 购买了 == %d 钻石", bought);
-        if (bought > 0) post("NND_RefreshBuyZuanShiNumber", numberText(bought));
+        if (bought > 0) post(NotificationNames::kRefreshBuyZuanShiNumber, numberText(bought));
     };
 }
 
@@ -445,14 +446,14 @@ void wechatOrder(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         order->orderField6 = w4;
         order->orderField3 = w5;
         order->orderField5 = w6;
-        post("NND_WeChatPayOrderInfoSuccess", order);
+        post(NotificationNames::kWeChatPayOrderInfoSuccess, order);
     };
 }
 
 void wechatOrderRefused(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
         engine::log(" 微信支付获取订单失败");
-        post("NND_WeChatPayOrderInfoFail");
+        post(NotificationNames::kWeChatPayOrderInfoFail);
     };
 }
 
@@ -469,7 +470,7 @@ void wechatNotConfirmed(WireReader&, const SessionInfo&, DecodedMessage& out) {
 
 void alipayOrder(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     std::string order = in.readString();
-    out.apply = [order = std::move(order)] { post("NND_AliPayOrderInfoSuccess", engine::String::create(order)); };
+    out.apply = [order = std::move(order)] { post(NotificationNames::kAliPayOrderInfoSuccess, engine::String::create(order)); };
 }
 
 void alipayConfirmed(WireReader&, const SessionInfo&, DecodedMessage& out) {
@@ -493,7 +494,7 @@ void friendApply(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         } else {
             storeFriendApply(p, FriendApplyInfoModel::Pending);
         }
-        post("NND_AddFriendApply");
+        post(NotificationNames::kAddFriendApply);
     };
 }
 
@@ -503,8 +504,8 @@ void friendAgreed(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     out.apply = [p = std::move(p), online] {
         if (UserData::allFriends.count(p.id) == 0) UserData::storeFriend(newFriend(p, online));
         if (FriendApplyInfoModel* request = findFriendApply(p.id)) request->state = FriendApplyInfoModel::Agreed;
-        post("NND_RefreshFriendsList");
-        post("NND_AddFriendApply");
+        post(NotificationNames::kRefreshFriendsList);
+        post(NotificationNames::kAddFriendApply);
     };
 }
 
@@ -524,7 +525,7 @@ void onlineStates(WireReader& in, const SessionInfo&, DecodedMessage& out) {
             found->second->state = entry.second;
             changed = true;
         }
-        if (changed) post("NND_RefreshFriendsList");
+        if (changed) post(NotificationNames::kRefreshFriendsList);
     };
 }
 
@@ -550,7 +551,7 @@ void ranking(WireReader& in, const SessionInfo&, DecodedMessage& out) {
             record->head = players[i].head;
             record->level = players[i].level;
         }
-        post("NND_RefreshRankingList");
+        post(NotificationNames::kRefreshRankingList);
     };
 }
 
@@ -573,7 +574,7 @@ void friendsRanking(WireReader& in, const SessionInfo&, DecodedMessage& out) {
             record->userId = entries[i].first;
             record->head = entries[i].second;
         }
-        post("NND_RefreshFriendsRankingList");
+        post(NotificationNames::kRefreshFriendsRankingList);
     };
 }
 
@@ -587,7 +588,7 @@ void achievements(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     }
     out.apply = [pairs = std::move(pairs)] {
         UserData::achievementListVector = pairs;
-        post("NND_RefreshAchievementList");
+        post(NotificationNames::kRefreshAchievementList);
     };
 }
 
@@ -597,11 +598,11 @@ void invitation(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int rules = in.readInt();
     Player inviter = Self::readPlayer(in);
     out.apply = [text = Self::invitationText(inviter, rules)] {
-        post("NND_ApplyFromTeamAlert", engine::String::create(text));
+        post(NotificationNames::kApplyFromTeamAlert, engine::String::create(text));
     };
 }
 
-void gotoTeam(WireReader&, const SessionInfo&, DecodedMessage& out) { postOnly(out, "NND_AgreeApplyOfTeamAndGOTO"); }
+void gotoTeam(WireReader&, const SessionInfo&, DecodedMessage& out) { postOnly(out, NotificationNames::kAgreeApplyOfTeamAndGOTO); }
 
 void teamRoom(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     std::vector<Player> slots;
@@ -624,7 +625,7 @@ void teamRoom(WireReader& in, const SessionInfo&, DecodedMessage& out) {
             engine::log("ROOM_INFO: owner slot %d outside the team, no owner kept", owner);
             UserData::houseOwnerOfTeam = -1;
         }
-        post("NND_RefreshPlayerInfosOfTeam");
+        post(NotificationNames::kRefreshPlayerInfosOfTeam);
     };
 }
 
@@ -640,7 +641,7 @@ void teamMatchStarted(WireReader&, const SessionInfo&, DecodedMessage& out) {
                 NetContralForBearGame::matchGamesTeam(owner->userId);
             }
         }
-        post("NND_TeamStartPiPei");
+        post(NotificationNames::kTeamStartPiPei);
     };
 }
 
@@ -651,14 +652,14 @@ void teamMatchCancelled(WireReader&, const SessionInfo&, DecodedMessage& out) {
         } else if (LocalStateData::gameRulesType == LocalStateData::RULES_BEAR_12) {
             NetContralForBearGame::isMatchingGames(false);
         }
-        post("NND_TeamCancelPiPei");
+        post(NotificationNames::kTeamCancelPiPei);
     };
 }
 
 void removedFromTeam(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
         engine::log("我被踢掉了");
-        post("NND_OutTeamFromTeam");
+        post(NotificationNames::kOutTeamFromTeam);
     };
 }
 

@@ -28,7 +28,7 @@ public:
     static PlayerFields readPlayer(WireReader& in);
 
     // The team-invitation text "id&name&head&level&rules&" of
-    // "NND_ApplyFromTeamAlert". An '&' inside a text would shift the fields
+    // NotificationNames::kApplyFromTeamAlert. An '&' inside a text would shift the fields
     // for the reader, so it becomes a blank.
     static std::string invitationText(const PlayerFields& inviter, int rules);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameStates.h"
+#include "NotificationNames.h"
 #include "TableMessageDecoder.h"
 
 // The messages of a standard-rules table server (12 and 6 seats), one handler
@@ -26,8 +27,8 @@ public:
 
     using GameState = GameStates::GameState;
 
-    static constexpr const char* kProphetCheckNotification = "NND_GAMG_PerphetCheckUpResultInfo";
-    static constexpr const char* kNotEnoughDiamondsNotification = "NND_GAMG_PlayerZuanShiBuZu";
+    static constexpr const char* kProphetCheckNotification = NotificationNames::kPerphetCheckUpResultInfo;
+    static constexpr const char* kNotEnoughDiamondsNotification = NotificationNames::kPlayerZuanShiBuZu;
 
     // One seat's player record of "<#U_HEAD_LV_NAME#>" and of the rejoin
     // snapshot, in wire order.

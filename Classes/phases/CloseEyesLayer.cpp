@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 
 namespace {
-constexpr int kStateCloseEyes = 1;
 }
 
 CloseEyesLayer* CloseEyesLayer::create() {
@@ -28,7 +28,7 @@ void CloseEyesLayer::loadSubview() { _root = PhaseLayerFrame::loadRoot(this, "Cl
 
 void CloseEyesLayer::updateGameState(int state) {
     _lastState = state;
-    if (state == kStateCloseEyes) {
+    if (state == GameStates::stateCloseEyes) {
         showAnimation();
     } else {
         hideAnimation();

@@ -1,16 +1,16 @@
 #include "DayBearRoarReminderLayer.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/UI.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kBearRoar = 18;
 }
 
 DayBearRoarReminderLayer* DayBearRoarReminderLayer::create() {
@@ -34,7 +34,7 @@ void DayBearRoarReminderLayer::loadSubview() {
 
 void DayBearRoarReminderLayer::updateGameState(int state) {
     _lastState = state;
-    if (state == kBearRoar) {
+    if (state == GameStates::stateBearRoar) {
         showAnimation();
     } else {
         setVisible(false);

@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 
 namespace {
-constexpr int kHunterShot = 17;
 }
 
 DayHunterSkillLayer* DayHunterSkillLayer::create() {
@@ -23,6 +23,6 @@ DayHunterSkillLayer::DayHunterSkillLayer() : DeadSkillPromptLayer("DeadSkillLaye
 DayHunterSkillLayer::~DayHunterSkillLayer() { engine::log("DayHunterSkillLayer 析构"); }
 
 bool DayHunterSkillLayer::showsIn(int state) const {
-    return state == kHunterShot && PlayerData::selfIdentity == PlayerData::IDENTITY_HUNTER &&
+    return state == GameStates::stateHunterShot && PlayerData::selfIdentity == PlayerData::IDENTITY_HUNTER &&
            PhaseLayerFrame::isSelfDead();
 }

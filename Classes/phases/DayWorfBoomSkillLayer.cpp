@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZImageView.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"

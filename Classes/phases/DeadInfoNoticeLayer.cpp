@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MiMusic.h"
 #include "PhaseHeads.h"
 #include "PhaseLayerFrame.h"

@@ -1,6 +1,6 @@
 #include "DeadSkillPromptLayer.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MiMusic.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/UI.h"

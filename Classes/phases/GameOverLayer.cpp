@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
+#include "GameStates.h"
 #include "KZImageView.h"
 #include "KZUMShareKitManager.h"
 #include "LocalStateData.h"
@@ -20,7 +21,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kStateGameOver = 999;
 const char* const kShareTitle = "【Tolva狼人杀】竞技狼人杀桌游";
 const char* const kSuccess = "GameOverLayer/gol_signResult_success.png";
 const char* const kFail = "GameOverLayer/gol_signResult_fail.png";
@@ -228,7 +228,7 @@ void GameOverLayer::fillResults() {
 
 void GameOverLayer::updateGameState(int state) {
     _lastState = state;
-    setVisible(state == kStateGameOver);
+    setVisible(state == GameStates::stateGameOver);
 }
 
 void GameOverLayer::setupGameOverOkCallback(const std::function<void()>& callback) {

@@ -2,15 +2,15 @@
 
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kStateShowIdentity = 0;
 constexpr float kRestSeconds = 0.8f;
 }  // namespace
 
@@ -64,7 +64,7 @@ void IdentityShowLayer::setupRoleIdentity(int identity) {
 
 void IdentityShowLayer::updateGameState(int state) {
     _lastState = state;
-    setVisible(state == kStateShowIdentity);
+    setVisible(state == GameStates::stateShowIdentity);
 }
 
 void IdentityShowLayer::viewDidAppear() { openCard(1.0f); }

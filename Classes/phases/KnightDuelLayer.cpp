@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
+#include "GameStates.h"
 #include "KZImageView.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
@@ -17,7 +18,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kKnightDuel = 19;
 constexpr int kDeathPanelZ = 2;
 }  // namespace
 
@@ -61,7 +61,7 @@ void KnightDuelLayer::loadSubview() {
 
 void KnightDuelLayer::updateGameState(int state) {
     _lastState = state;
-    setVisible(state == kKnightDuel);
+    setVisible(state == GameStates::stateKnightDuel);
 }
 
 void KnightDuelLayer::viewWillAppear() {

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
+#include "GameStates.h"
 #include "LocalStateData.h"
 #include "PhaseLayerFrame.h"
 #include "engine/ui/ImageView.h"
@@ -13,8 +14,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kStateNightAction = 2;
-constexpr int kStateWitchAction = 3;
 const char* const kProgressSchedule = "schedule_progress";
 }  // namespace
 
@@ -72,7 +71,7 @@ void NightCommonLayer::loadSubview() {
 
 void NightCommonLayer::updateGameState(int state) {
     _lastState = state;
-    setVisible(state == kStateNightAction || state == kStateWitchAction);
+    setVisible(state == GameStates::stateNightAction || state == GameStates::stateWitchAction);
 }
 
 void NightCommonLayer::viewWillAppear() {

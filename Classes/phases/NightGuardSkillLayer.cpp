@@ -2,8 +2,9 @@
 
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kStateNightAction = 2;
 }
 
 NightGuardSkillLayer* NightGuardSkillLayer::create() {
@@ -45,7 +45,7 @@ void NightGuardSkillLayer::viewDidDisappear() {
 
 void NightGuardSkillLayer::updateGameState(int state) {
     _lastState = state;
-    if (state == kStateNightAction && PlayerData::selfIdentity == PlayerData::IDENTITY_GUARD &&
+    if (state == GameStates::stateNightAction && PlayerData::selfIdentity == PlayerData::IDENTITY_GUARD &&
         PhaseLayerFrame::isSelfAlive()) {
         setupVisible(true, true);
     } else {

@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
+#include "GameStates.h"
+#include "NotificationNames.h"
 #include "PlayerData.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kStateNightAction = 2;
-constexpr int kStateWitchAction = 3;
 
 // The decimal text of an identity code; false for anything else.
 bool parseIdentity(const std::string& text, int& identity) {
@@ -27,21 +27,16 @@ bool parseIdentity(const std::string& text, int& identity) {
 }
 }  // namespace
 
-const char* const NightProphetSkillLayer::kCheckResultNotification = "NND_GAMG_PerphetCheckUpResultInfo";
-const char* const NightProphetSkillLayer::kActionOverNotification = "NND_GAMG_NightActionOperateOver";
-
 NightProphetSkillLayer* NightProphetSkillLayer::create() {
     auto* layer = engine::initAndAutorelease(new (std::nothrow) NightProphetSkillLayer());
     if (!layer) return nullptr;
-    NotificationCenter::getInstance()->addObserver(
-        layer, [layer](Ref* object) { layer->getCheckUpPersonIdentity(object); }, kCheckResultNotification);
+    layer->observe(NotificationNames::kPerphetCheckUpResultInfo, [layer](Ref* object) { layer->getCheckUpPersonIdentity(object); });
     PhaseLayerFrame::logCreated("NightProphetSkillLayer");
     return layer;
 }
 
 NightProphetSkillLayer::~NightProphetSkillLayer() {
     engine::log("NightProphetSkillLayer 析构");
-    NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
 bool NightProphetSkillLayer::init() {
@@ -61,12 +56,12 @@ void NightProphetSkillLayer::loadSubview() {
 
 void NightProphetSkillLayer::updateGameState(int state) {
     _lastState = state;
-    if (state == kStateNightAction) {
+    if (state == GameStates::stateNightAction) {
         setVisible(PlayerData::selfIdentity == PlayerData::IDENTITY_PROPHET && PhaseLayerFrame::isSelfAlive());
         return;
     }
     // A running check finishes into the witch's turn.
-    if (state == kStateWitchAction && _checkRunning) return;
+    if (state == GameStates::stateWitchAction && _checkRunning) return;
     setVisible(false);
 }
 
@@ -78,11 +73,11 @@ void NightProphetSkillLayer::getCheckUpPersonIdentity(Ref* object) {
         return;
     }
     std::string identityText = text->getString();
-    _liveness.runOnMainThread([this, identityText] { showCheckResult(identityText); });
+    liveness().runOnMainThread([this, identityText] { showCheckResult(identityText); });
 }
 
 void NightProphetSkillLayer::showCheckResult(const std::string& identityText) {
-    if (PlayerData::gameState != kStateNightAction || !isVisible()) return;
+    if (PlayerData::gameState != GameStates::stateNightAction || !isVisible()) return;
     int identity = 0;
     if (!parseIdentity(identityText, identity)) {
         engine::log("NightProphetSkillLayer: check result \"%s\" is no identity code, ignored", identityText.c_str());
@@ -114,7 +109,7 @@ void NightProphetSkillLayer::playCheckUpAnimation() {
     };
     if (_root) steps.push_back(TargetedAction::create(_root, FadeOut::create(1.0f)));
     steps.push_back(CallFunc::create([this] {
-        NotificationCenter::getInstance()->postNotification(kActionOverNotification);
+        NotificationCenter::getInstance()->postNotification(NotificationNames::kNightActionOperateOver);
         setVisible(false);
         _checkRunning = false;
     }));

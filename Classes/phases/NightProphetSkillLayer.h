@@ -18,9 +18,6 @@ class Sprite;
 // finishes into the witch's turn (state 3).
 class NightProphetSkillLayer : public KZLayer, public KZGameUpdateDelegate {
 public:
-    static const char* const kCheckResultNotification;  // "NND_GAMG_PerphetCheckUpResultInfo"
-    static const char* const kActionOverNotification;   // "NND_GAMG_NightActionOperateOver"
-
     static NightProphetSkillLayer* create();
     ~NightProphetSkillLayer() override;
 
@@ -48,5 +45,4 @@ private:
     engine::Sprite* _prompt = nullptr;
     engine::Sprite* _front = nullptr;
     engine::Sprite* _back = nullptr;
-    PhaseLayerFrame::Liveness _liveness;
 };

@@ -3,8 +3,9 @@
 #include <new>
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 #include "Tools.h"
@@ -14,7 +15,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kStateWitchAction = 3;
 
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -82,7 +82,7 @@ void NightWarlockSkillLayer::viewDidDisappear() {
 
 void NightWarlockSkillLayer::updateGameState(int state) {
     _lastState = state;
-    if (state == kStateWitchAction && PlayerData::selfIdentity == PlayerData::IDENTITY_WITCH &&
+    if (state == GameStates::stateWitchAction && PlayerData::selfIdentity == PlayerData::IDENTITY_WITCH &&
         PhaseLayerFrame::isSelfAlive()) {
         setupVisible(true, true);
     } else {

@@ -2,31 +2,25 @@
 
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
+#include "GameStates.h"
+#include "NotificationNames.h"
 #include "PlayerData.h"
 #include "engine/ui/Button.h"
 
 using namespace engine;
 
-namespace {
-constexpr int kStateNightAction = 2;
-}
-
-const char* const NightWorfSkillLayer::kSameIdeaNotification = "NND_GAME_NightWorfsHaveASameIdea";
-
 NightWorfSkillLayer* NightWorfSkillLayer::create() {
     auto* layer = engine::initAndAutorelease(new (std::nothrow) NightWorfSkillLayer());
     if (!layer) return nullptr;
-    NotificationCenter::getInstance()->addObserver(
-        layer, [layer](Ref* object) { layer->getWorfsSameIdea(object); }, kSameIdeaNotification);
+    layer->observe(NotificationNames::kNightWorfsHaveASameIdea, [layer](Ref* object) { layer->getWorfsSameIdea(object); });
     PhaseLayerFrame::logCreated("NightWorfSkillLayer");
     return layer;
 }
 
 NightWorfSkillLayer::~NightWorfSkillLayer() {
     engine::log("NightWorfSkillLayer 析构");
-    NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
 bool NightWorfSkillLayer::init() {
@@ -54,7 +48,7 @@ void NightWorfSkillLayer::viewWillAppear() {
 
 void NightWorfSkillLayer::updateGameState(int state) {
     _lastState = state;
-    if (state != kStateNightAction) {
+    if (state != GameStates::stateNightAction) {
         setVisible(false);
         return;
     }
@@ -74,5 +68,5 @@ void NightWorfSkillLayer::showAnimation() { PhaseLayerFrame::showAnimation(this,
 void NightWorfSkillLayer::hideAnimation() { PhaseLayerFrame::hideAnimation(this, _root); }
 
 void NightWorfSkillLayer::getWorfsSameIdea(Ref*) {
-    _liveness.runOnMainThread([this] { setupVisible(false, true); });
+    liveness().runOnMainThread([this] { setupVisible(false, true); });
 }

@@ -18,8 +18,6 @@ class Button;
 // with a give-up button; it fades out when the wolves have agreed on a victim.
 class NightWorfSkillLayer : public KZLayer, public KZGameUpdateDelegate {
 public:
-    static const char* const kSameIdeaNotification;  // "NND_GAME_NightWorfsHaveASameIdea"
-
     static NightWorfSkillLayer* create();
     ~NightWorfSkillLayer() override;
 
@@ -48,5 +46,4 @@ private:
     engine::Node* _root = nullptr;
     engine::ui::Button* _giveup = nullptr;
     std::function<void()> _giveupCallback;
-    PhaseLayerFrame::Liveness _liveness;
 };

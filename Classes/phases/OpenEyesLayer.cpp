@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 
 namespace {
-constexpr int kStateOpenEyes = 15;
 }
 
 OpenEyesLayer* OpenEyesLayer::create() {
@@ -28,7 +28,7 @@ void OpenEyesLayer::loadSubview() { _root = PhaseLayerFrame::loadRoot(this, "Ope
 
 void OpenEyesLayer::updateGameState(int state) {
     _lastState = state;
-    if (state == kStateOpenEyes) {
+    if (state == GameStates::stateOpenEyes) {
         showAnimation();
     } else {
         hideAnimation();

@@ -1,6 +1,6 @@
 #include "PhaseHeads.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZImageView.h"
 #include "PlayerData.h"
 #include "engine/layout/LayoutLoader.h"

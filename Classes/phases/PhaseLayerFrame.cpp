@@ -1,6 +1,6 @@
 #include "PhaseLayerFrame.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZLayer.h"
 #include "MiMusic.h"
 #include "PlayerData.h"
@@ -96,10 +96,3 @@ bool PhaseLayerFrame::isSelfDead() {
 }
 
 void PhaseLayerFrame::logCreated(const char* className) { engine::log("%s create success", className); }
-
-void PhaseLayerFrame::Liveness::runOnMainThread(std::function<void()> work) const {
-    std::weak_ptr<char> alive = _token;
-    Director::getInstance()->getScheduler()->performFunctionInMainThread([alive, work = std::move(work)] {
-        if (alive.lock() && work) work();
-    });
-}

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
+
+#include "MainThread.h"
 
 class KZLayer;
 namespace engine {
@@ -53,18 +54,6 @@ public:
     // "<Class> create success" in the engine log.
     static void logCreated(const char* className);
 
-    // A token that lives as long as its owner. Work queued on the main thread
-    // through it runs only while the owner still exists, so a layer freed in
-    // the same frame as a notification is never touched.
-    class Liveness {
-    public:
-        Liveness() : _token(std::make_shared<char>(0)) {}
-        Liveness(const Liveness&) = delete;
-        Liveness& operator=(const Liveness&) = delete;
-        // Queues `work` for the start of the next frame.
-        void runOnMainThread(std::function<void()> work) const;
-
-    private:
-        std::shared_ptr<char> _token;
-    };
+    // The liveness token of the foundation, by its old name.
+    using Liveness = ::Liveness;
 };

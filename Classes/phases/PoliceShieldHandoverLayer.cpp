@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "Engine.h"
+#include "engine/Engine.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 
 namespace {
-constexpr int kDeadSkill = 10;
 }
 
 PoliceShieldHandoverLayer* PoliceShieldHandoverLayer::create() {
@@ -24,5 +24,5 @@ PoliceShieldHandoverLayer::PoliceShieldHandoverLayer()
 PoliceShieldHandoverLayer::~PoliceShieldHandoverLayer() { engine::log("PoliceShieldHandoverLayer 析构"); }
 
 bool PoliceShieldHandoverLayer::showsIn(int state) const {
-    return state == kDeadSkill && PhaseLayerFrame::isSelfDead() && PlayerData::sheriffId == PlayerData::selfSeatId;
+    return state == GameStates::stateDeadSkill && PhaseLayerFrame::isSelfDead() && PlayerData::sheriffId == PlayerData::selfSeatId;
 }

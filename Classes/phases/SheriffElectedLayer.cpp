@@ -1,9 +1,10 @@
 #include "SheriffElectedLayer.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/UI.h"
+#include "GameStates.h"
 #include "MiMusic.h"
 #include "PhaseLayerFrame.h"
 
@@ -51,7 +52,7 @@ void SheriffElectedLayer::viewDidDisappear() {
 
 void SheriffElectedLayer::updateGameState(int state) {
     _lastState = state;
-    setVisible(state == 4);
+    setVisible(state == GameStates::stateSheriffSignUp);
 }
 
 void SheriffElectedLayer::setupElectionResultCallback(const std::function<void(bool)>& callback) {

@@ -1,20 +1,16 @@
 #include "SpeakLayer.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/UI.h"
+#include "GameStates.h"
 #include "MiMusic.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
+#include "TableRules.h"
 
 using namespace engine;
-
-namespace {
-constexpr int kSheriffSpeech = 5;
-
-bool isSpeechState(int state) { return state == 5 || state == 9 || state == 14 || state == 16; }
-}  // namespace
 
 const Vec2 SpeakLayer::kCentre(495.f, 62.5f);
 const Vec2 SpeakLayer::kLeftOfPair(369.f, 62.5f);
@@ -50,20 +46,20 @@ bool SpeakLayer::isSelfCandidate() {
 void SpeakLayer::endSpeakClicked() {
     MiMusic::getInstrins()->showEffic(0);
     setupSelfSpeak(false);
-    if (_lastState == kSheriffSpeech && _giveupButton) _giveupButton->setPosition(kCentre);
+    if (_lastState == GameStates::stateSheriffSpeech && _giveupButton) _giveupButton->setPosition(kCentre);
     if (_endSpeakCallback) _endSpeakCallback();
 }
 
 void SpeakLayer::giveupClicked() {
     MiMusic::getInstrins()->showEffic(0);
     if (_giveupButton) _giveupButton->setVisible(false);
-    if (_lastState == kSheriffSpeech && _sayEndButton) _sayEndButton->setPosition(kCentre);
+    if (_lastState == GameStates::stateSheriffSpeech && _sayEndButton) _sayEndButton->setPosition(kCentre);
     if (_exitElectionCallback) _exitElectionCallback();
 }
 
 void SpeakLayer::updateGameState(int state) {
     _lastState = state;
-    if (!isSpeechState(state)) {
+    if (!TableRules::isSpeechState(state)) {
         setVisible(false);
         return;
     }
@@ -82,7 +78,7 @@ void SpeakLayer::resetButtons() {
     if (_giveupButton) {
         _giveupButton->setVisible(false);
         _giveupButton->setPosition(kCentre);
-        if (_lastState == kSheriffSpeech && isSelfCandidate()) _giveupButton->setVisible(true);
+        if (_lastState == GameStates::stateSheriffSpeech && isSelfCandidate()) _giveupButton->setVisible(true);
     }
 }
 
@@ -98,7 +94,7 @@ void SpeakLayer::resetUI() {
 
 void SpeakLayer::setupSelfSpeak(bool isSelf) {
     _selfSpeak = isSelf;
-    if (_lastState == kSheriffSpeech) {
+    if (_lastState == GameStates::stateSheriffSpeech) {
         if (_sayEndButton) _sayEndButton->setPosition(isSelf ? kRightOfPair : kCentre);
         if (_giveupButton) _giveupButton->setPosition(isSelf ? kLeftOfPair : kCentre);
     }

@@ -4,7 +4,7 @@
 
 #include "KZGameUpdateDelegate.h"
 #include "KZLayer.h"
-#include "Types.h"
+#include "engine/Types.h"
 
 namespace engine {
 class Node;

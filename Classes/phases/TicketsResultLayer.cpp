@@ -1,6 +1,6 @@
 #include "TicketsResultLayer.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZImageView.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "KZLayer.h"
-#include "Types.h"
+#include "engine/Types.h"
 #include "VoteTally.h"
-#include "Vector.h"
+#include "engine/Vector.h"
 
 namespace engine {
 class Node;

@@ -1,20 +1,16 @@
 #include "VoterLayer.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/UI.h"
+#include "GameStates.h"
 #include "MiMusic.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 #include "TableRules.h"
 
 using namespace engine;
-
-namespace {
-constexpr int kSheriffVote = 6;
-constexpr int kExileVote = 12;
-}  // namespace
 
 VoterLayer* VoterLayer::create() {
     auto* layer = engine::initAndAutorelease(new (std::nothrow) VoterLayer());
@@ -48,14 +44,14 @@ bool VoterLayer::selfMayVote(int state) {
     // A player without a seat of the table (watching, or a bad seat from the
     // server) is neither alive nor dead, and has no vote.
     TableRules::LocalPlayer self = TableRules::LocalPlayer::fromTable();
-    if (state == kSheriffVote) return self.alive && TableRules::mayVoteForSheriff(self, PlayerData::sheriffUp);
-    if (state == kExileVote) return TableRules::mayVoteInExile(self, PlayerData::tiredUp);
+    if (state == GameStates::stateSheriffVote) return self.alive && TableRules::mayVoteForSheriff(self, PlayerData::sheriffUp);
+    if (state == GameStates::stateExileVote) return TableRules::mayVoteInExile(self, PlayerData::tiredUp);
     return false;
 }
 
 void VoterLayer::updateGameState(int state) {
     _lastState = state;
-    if (state != kSheriffVote && state != kExileVote) {
+    if (state != GameStates::stateSheriffVote && state != GameStates::stateExileVote) {
         setVisible(false);
         return;
     }

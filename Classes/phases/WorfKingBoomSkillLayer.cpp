@@ -1,16 +1,16 @@
 #include "WorfKingBoomSkillLayer.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/UI.h"
+#include "GameStates.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kWhiteWolfKingKill = 20;
 }
 
 WorfKingBoomSkillLayer* WorfKingBoomSkillLayer::create() {
@@ -30,6 +30,6 @@ void WorfKingBoomSkillLayer::loadSubview() {
 
 void WorfKingBoomSkillLayer::updateGameState(int state) {
     _lastState = state;
-    setVisible(state == kWhiteWolfKingKill && PlayerData::selfIdentity == PlayerData::IDENTITY_WHITE_WOLF_KING &&
+    setVisible(state == GameStates::stateWhiteWolfKingKill && PlayerData::selfIdentity == PlayerData::IDENTITY_WHITE_WOLF_KING &&
                PhaseLayerFrame::isSelfDead());
 }

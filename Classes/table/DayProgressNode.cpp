@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <new>
 
-#include "Log.h"
+#include "engine/Log.h"
 #include "WidgetLookup.h"
-#include "layout/LayoutLoader.h"
-#include "ui/LoadingBar.h"
-#include "ui/Text.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 
 namespace {
 const char* const kTickKey = "schedule_progressUpdate";

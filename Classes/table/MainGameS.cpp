@@ -2,40 +2,41 @@
 
 #include <new>
 
-#include "Actions.h"
+#include "engine/Actions.h"
 #include "AgoraVideoAndroidCenter.h"
 #include "DayProgressNode.h"
-#include "Director.h"
+#include "engine/Director.h"
 #include "GameGiftInfoModel.h"
 #include "GameGiftSelectLayer.h"
 #include "GameGiftShowLayer.h"
 #include "GameStoreAlertLayer.h"
-#include "FileUtils.h"
+#include "engine/FileUtils.h"
 #include "IdentityShowLayer.h"
 #include "KZUMShareKitManager.h"
 #include "KZHelpTool.h"
 #include "KZLayer.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "MainMenuScene.h"
 #include "MicroPhoneOfGameNode.h"
 #include "MiMusic.h"
 #include "NetContral.h"
 #include "NightCommonLayer.h"
-#include "NotificationCenter.h"
+#include "engine/NotificationCenter.h"
+#include "NotificationNames.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 #include "RQSocketUtilMain.h"
-#include "Scheduler.h"
-#include "Sprite.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
 #include "TableRules.h"
 #include "UserData.h"
-#include "layout/Timeline.h"
-#include "skeleton/SkeletonAnimation.h"
-#include "textures/ScreenCapture.h"
-#include "textures/SpriteFrame.h"
-#include "textures/TextureCache.h"
-#include "ui/Button.h"
-#include "ui/Text.h"
+#include "engine/layout/Timeline.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/textures/ScreenCapture.h"
+#include "engine/textures/SpriteFrame.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 const char* const kPollKey = "gameUpdate";
@@ -65,16 +66,12 @@ MainGameS::MainGameS() {
 
 MainGameS::~MainGameS() {
     engine::log("MainGameS  析构方法");
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
     for (engine::Timeline* timeline : ownedTimelines) timeline->release();
 }
 
 void MainGameS::registerNotification() {
-    auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, [this](engine::Ref* object) { appWillEnterForeground(object); },
-                        "NND_AppWillEnterForeground");
-    center->addObserver(this, [this](engine::Ref* object) { nightOptionOver(object); },
-                        "NND_GAMG_NightActionOperateOver");
+    observe(NotificationNames::kAppWillEnterForeground, [this](engine::Ref* object) { appWillEnterForeground(object); });
+    observe(NotificationNames::kNightActionOperateOver, [this](engine::Ref* object) { nightOptionOver(object); });
 }
 
 void MainGameS::installSchedules() {
@@ -195,7 +192,7 @@ void MainGameS::wolvesAgreed() {
             }),
         }));
     }
-    engine::NotificationCenter::getInstance()->postNotification("NND_GAMG_NightActionOperateOver");
+    engine::NotificationCenter::getInstance()->postNotification(NotificationNames::kNightActionOperateOver);
     nightActionDone = true;
 }
 
@@ -220,7 +217,7 @@ void MainGameS::enterState(int state) {
 
 void MainGameS::appWillEnterForeground(engine::Ref*) {
     if (engine::Director::getInstance()->getRunningScene() != this) return;
-    liveness.runOnMainThread([this] {
+    liveness().runOnMainThread([this] {
         // The state entered before the app went away is shown again, and
         // nothing its entry used up is repeated; a state the server moved to
         // meanwhile is entered in full.
@@ -233,7 +230,7 @@ void MainGameS::appWillEnterForeground(engine::Ref*) {
 }
 
 void MainGameS::nightOptionOver(engine::Ref*) {
-    liveness.runOnMainThread([this] {
+    liveness().runOnMainThread([this] {
         if (shownState == TableRules::stateNightAction || shownState == TableRules::stateWitchAction) {
             WidgetLookup::setVisible(nightCommonLayer, true);
         }
@@ -274,7 +271,7 @@ void MainGameS::leaveTable(bool fromSettings) {
     // At the game over the state machine has already left the voice room.
     if (fromSettings) quitVideoRoom();
     RQSocketUtilMain::closeConnect();
-    engine::Director::getInstance()->replaceScene(MainMenuScene::create());
+    engine::Director::getInstance()->replaceSceneStack(MainMenuScene::create());
     auto* textures = engine::TextureCache::getInstance();
     for (const std::string& picture : PlayerData::allPlayerImg) {
         if (!picture.empty() && picture != "nopic") textures->removeTextureForKey(picture);

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "Map.h"
+#include "engine/Map.h"
+#include "KZScene.h"
 #include "PhaseLayerFrame.h"
-#include "Scene.h"
 #include "TableRules.h"
-#include "Vector.h"
+#include "engine/Vector.h"
 #include "VoteTally.h"
 #include "WidgetLookup.h"
-#include "ui/Widget.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 class SpriteFrame;
@@ -50,7 +50,7 @@ class GameStoreAlertLayer;
 //   MainGameSTallies.cpp the vote tallies, the election result and the vote-pattern board
 //   MainGameSInput.cpp   seat taps, the prompts' buttons, gift throws
 //   MainGameSSide.cpp    the player card and the toasts
-class MainGameS : public engine::Scene {
+class MainGameS : public KZScene {
 public:
     using TouchEventType = engine::ui::Widget::TouchEventType;
 
@@ -260,6 +260,4 @@ private:
 
     // Timelines the scene keeps a reference on (released when it goes).
     std::vector<engine::Timeline*> ownedTimelines;
-    // Work queued on the main thread runs only while the scene exists.
-    PhaseLayerFrame::Liveness liveness;
 };

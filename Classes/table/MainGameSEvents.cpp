@@ -15,10 +15,10 @@
 #include "MicroPhoneOfGameNode.h"
 #include "MiMusic.h"
 #include "PlayerData.h"
-#include "Sprite.h"
+#include "engine/Sprite.h"
 #include "TableRules.h"
 #include "UserData.h"
-#include "textures/SpriteFrame.h"
+#include "engine/textures/SpriteFrame.h"
 
 using namespace TableRules;
 using W = WidgetLookup;

@@ -7,21 +7,22 @@
 #include <cstdio>
 #include <string>
 
-#include "Actions.h"
+#include "engine/Actions.h"
 #include "DayProgressNode.h"
 #include "GameGiftSelectLayer.h"
 #include "GameStoreAlertLayer.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "MiMusic.h"
 #include "NetContral.h"
-#include "NotificationCenter.h"
+#include "engine/NotificationCenter.h"
+#include "NotificationNames.h"
 #include "PlayerData.h"
-#include "Sprite.h"
+#include "engine/Sprite.h"
 #include "TablePlayRules.h"
 #include "TableRules.h"
 #include "UserData.h"
-#include "layout/Timeline.h"
-#include "ui/Button.h"
+#include "engine/layout/Timeline.h"
+#include "engine/ui/Button.h"
 
 using namespace TableRules;
 using TablePlayRules::DeadGiveUp;
@@ -32,7 +33,6 @@ namespace {
 constexpr int kFirstHeadTag = 1301;
 constexpr int kFirstReasonTag = 640;  // "Btn_Cancel"; the five reasons follow
 const engine::Vec2 kButtonCentre(495, 62.5f);
-const char* const kNightActionOver = "NND_GAMG_NightActionOperateOver";
 const char* const kHunterSkillText = "猎人发动技能";
 const char* const kHunterSkillBackground = "DeadSkillLayer/huntsmanSkillBG.png";
 
@@ -132,7 +132,7 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
             W::setVisible(guardLayout, "btn_giveup", false);
             fadeOutPrompt(guardLayout);
             W::setVisible(dayProgressNode, false);
-            engine::NotificationCenter::getInstance()->postNotification(kNightActionOver);
+            engine::NotificationCenter::getInstance()->postNotification(NotificationNames::kNightActionOperateOver);
             MiMusic::getInstrins()->showEffic(2);
             return;
         case SeatTap::WolfPick:
@@ -297,7 +297,7 @@ void MainGameS::guardGivesUp() {
     fadeOutPrompt(guardLayout);
     W::setVisible(dayProgressNode, false);
     PlayerData::guardBefore = -1;
-    engine::NotificationCenter::getInstance()->postNotification(kNightActionOver);
+    engine::NotificationCenter::getInstance()->postNotification(NotificationNames::kNightActionOperateOver);
 }
 
 void MainGameS::witchSaves() {

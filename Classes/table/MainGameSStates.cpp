@@ -1,14 +1,14 @@
 // The table's state machine: what each game state shows, hides and fills.
 #include "MainGameS.h"
 
-#include "Actions.h"
+#include "engine/Actions.h"
 #include "CloseEyesLayer.h"
 #include "DayProgressNode.h"
 #include "GameTournamentLayer.h"
 #include "IdentityShowLayer.h"
 #include "KZImageView.h"
 #include "LocalStateData.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "MiMusic.h"
 #include "NightCommonLayer.h"
 #include "NightProphetSkillLayer.h"
@@ -18,9 +18,9 @@
 #include "RQSocketUtilMain.h"
 #include "TableRules.h"
 #include "UserData.h"
-#include "layout/Timeline.h"
-#include "ui/Button.h"
-#include "ui/ImageView.h"
+#include "engine/layout/Timeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 
 using namespace TableRules;
 using W = WidgetLookup;

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "KZImageView.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "PlayerData.h"
 #include "TableRules.h"
 #include "VoteTally.h"
-#include "layout/Timeline.h"
-#include "ui/Button.h"
-#include "ui/ScrollView.h"
+#include "engine/layout/Timeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 using W = WidgetLookup;
 

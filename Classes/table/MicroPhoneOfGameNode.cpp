@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "Sprite.h"
+#include "engine/Sprite.h"
 #include "WidgetLookup.h"
-#include "layout/LayoutLoader.h"
-#include "layout/Timeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
 
 namespace {
 const char* const kFile = "MainGameScene/MicrophoneNode.csb";

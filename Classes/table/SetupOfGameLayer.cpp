@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "Log.h"
+#include "engine/Log.h"
 #include "MiMusic.h"
 #include "WidgetLookup.h"
-#include "layout/LayoutLoader.h"
-#include "ui/Button.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 

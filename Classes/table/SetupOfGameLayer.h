@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Layer.h"
+#include "engine/Layer.h"
 
 // The settings panel of a table: music and effect switches, quitting the
 // running game, closing the panel. It knows nothing of the table: quitting

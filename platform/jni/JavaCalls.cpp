@@ -4,7 +4,7 @@
 
 #include "JavaCaller.h"
 #include "JvmJavaCaller.h"
-#include "Log.h"
+#include "engine/Log.h"
 
 namespace jni {
 

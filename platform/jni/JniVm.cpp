@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "JavaCalls.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "Utf16.h"
 
 namespace jni {

@@ -2,7 +2,7 @@
 
 #include "JavaCalls.h"
 #include "JniVm.h"
-#include "Log.h"
+#include "engine/Log.h"
 
 namespace jni {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AgoraVideoAndroidCenter.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "voice/VoiceKit.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "Log.h"
+#include "engine/Log.h"
 #include "jni/JavaCallRecorder.h"
 #include "jni/JavaCalls.h"
 #include "jni/Utf16.h"

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZUMShareKitManager.h"
 #include "social/UMShareBoard.h"
 #include "support/EngineTest.h"

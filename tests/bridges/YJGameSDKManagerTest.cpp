@@ -6,7 +6,7 @@
 
 #include <thread>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZHelpTool.h"
 #include "UserData.h"
 #include "YJGameSDKManager.h"

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "YJGameSDKManager.h"
 #include "aggregator/SFGameNativeInterface.h"
 #include "support/LobbyScript.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "DemoGame.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameTrace.h"
 #include "MainMenuScene.h"
 #include "NetContral.h"

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameGiftItem.h"
 #include "GameGiftItemFactory.h"
 #include "GameGiftItems.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameGiftSelectLayer.h"
 #include "PayData.h"
 #include "engine/layout/LayoutLoader.h"

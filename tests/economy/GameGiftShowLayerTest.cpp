@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameGiftItem.h"
 #include "GameGiftItemFactory.h"
 #include "GameGiftModel.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "support/EngineTest.h"

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -161,6 +161,61 @@ TEST_F(CoreTest, SceneReplacementHappensAtTheFrameBoundary) {
     Director::getInstance()->popScene();
     runFrames(1);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), next);
+}
+
+// A scene that says when it is freed and when its schedules stop.
+class CountedScene : public Scene {
+public:
+    explicit CountedScene(int* freed) : _freed(freed) {}
+    ~CountedScene() override { ++*_freed; }
+    static CountedScene* make(int* freed) { return initAndAutorelease(new CountedScene(freed)); }
+
+private:
+    int* _freed;
+};
+
+TEST_F(CoreTest, ReplacingTheSceneStackLeavesOneSceneAtTheFrameBoundary) {
+    auto* director = Director::getInstance();
+    int freed = 0;
+    auto* lower = CountedScene::make(&freed);
+    director->pushScene(lower);
+    runFrames(1);
+    auto* top = CountedScene::make(&freed);
+    director->pushScene(top);
+    runFrames(1);
+    ASSERT_EQ(director->getSceneCount(), 3u);
+    lower->schedule([](float) {}, 0.f, "tick");
+
+    auto* menu = Scene::create();
+    bool runningDuringFrame = false;
+    top->scheduleOnce(
+        [&](float) {
+            director->replaceSceneStack(menu);
+            runningDuringFrame = director->getRunningScene() == top && top->isRunning();
+        },
+        0.f, "leave");
+    runFrames(1);
+    EXPECT_TRUE(runningDuringFrame);
+    EXPECT_EQ(director->getRunningScene(), menu);
+    EXPECT_EQ(director->getSceneCount(), 1u);
+    EXPECT_TRUE(menu->isRunning());
+    EXPECT_EQ(freed, 2);  // both covered and running scene are gone, with their schedules
+    EXPECT_FALSE(director->getScheduler()->isScheduled("tick", lower));
+
+    // Popping the only scene ends the game: nothing was left below it.
+    director->popScene();
+    EXPECT_TRUE(director->isEnded());
+}
+
+TEST_F(CoreTest, ReplacingAnEmptyStackRunsTheScene) {
+    auto* director = Director::getInstance();
+    director->end();
+    director->resetForTests();
+    auto* only = Scene::create();
+    director->replaceSceneStack(only);
+    runFrames(1);
+    EXPECT_EQ(director->getRunningScene(), only);
+    EXPECT_EQ(director->getSceneCount(), 1u);
 }
 
 TEST_F(CoreTest, MainThreadQueueRunsClosuresFromOtherThreadsInOrder) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "support/EngineTest.h"
 
 // A running scene of the design size, and designer files written on the fly.

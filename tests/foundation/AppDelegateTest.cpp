@@ -2,7 +2,7 @@
 
 #include "AppDelegate.h"
 #include "AppEntry.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZNotificationManager.h"
 #include "LoginScene.h"
 #include "MiMusic.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZGameShowAlertLayer.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/UI.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "KZImageView.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/network/HttpClient.h"
 #include "engine/textures/Image.h"

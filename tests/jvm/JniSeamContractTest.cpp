@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "Jvm.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "jni/JavaCalls.h"
 #include "jni/JniVm.h"
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "Director.h"
+#include "engine/Director.h"
 #include "Jvm.h"
 #include "jni/JavaCalls.h"
 

@@ -1,6 +1,6 @@
-#include "Director.h"
+#include "engine/Director.h"
 #include "Jvm.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "aggregator/SFGameNativeInterface.h"
 
 namespace jvmtest {

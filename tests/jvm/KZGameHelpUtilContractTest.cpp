@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Jvm.h"
-#include "Log.h"
+#include "engine/Log.h"
 #include "aggregator/SFGameNativeInterface.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "BearTableMessages.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameNetControlOfBear.h"
 #include "GameSocketUtilOfBear.h"
 #include "LocalStateData.h"

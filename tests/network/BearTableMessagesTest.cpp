@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "BearTableMessages.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "PlayerData.h"
 #include "TableMessageDecoder.h"
 #include "TableMessageFeed.h"

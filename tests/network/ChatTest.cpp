@@ -2,7 +2,7 @@
 // server.
 #include <gtest/gtest.h>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "KZGameMsgModel.h"
 #include "NetContralOfChat.h"
 #include "RQSocketUtilOfChat.h"

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "Connection.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MainThreadQueue.h"
 #include "WireMessage.h"
 #include "support/BlackHole.h"

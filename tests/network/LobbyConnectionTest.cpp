@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "Connection.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "FriendApplyInfoModel.h"
 #include "FriendInfoModel.h"
 #include "NetContral.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "EmailInfoModel.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "ExchangeRecordModel.h"
 #include "FriendApplyInfoModel.h"
 #include "FriendInfoModel.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameGiftInfoModel.h"
 #include "GameGiftModel.h"
 #include "GameNetControlOfProphet.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameGiftInfoModel.h"
 #include "GameGiftModel.h"
 #include "PlayerData.h"

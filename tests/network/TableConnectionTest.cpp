@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MainThreadQueue.h"
 #include "NetContral.h"
 #include "PlayerData.h"

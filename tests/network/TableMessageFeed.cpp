@@ -1,6 +1,6 @@
 #include "TableMessageFeed.h"
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MemoryByteSource.h"
 #include "NetContral.h"
 #include "PlayerData.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MemoryByteSource.h"
 #include "NetContral.h"
 #include "PlayerData.h"

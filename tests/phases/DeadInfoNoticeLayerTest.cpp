@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DeadInfoNoticeLayer.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "PhaseTest.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/ImageView.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CloseEyesLayer.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "OpenEyesLayer.h"
 #include "PhaseTest.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameOverLayer.h"
 #include "PhaseTest.h"
 #include "social/UMShareBoard.h"

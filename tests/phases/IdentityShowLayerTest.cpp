@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "IdentityShowLayer.h"
 #include "PhaseTest.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "NightGuardSkillLayer.h"
 #include "NightProphetSkillLayer.h"
 #include "NightWorfSkillLayer.h"

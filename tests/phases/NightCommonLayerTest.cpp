@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "NightCommonLayer.h"
 #include "PhaseTest.h"
 #include "engine/ui/ImageView.h"

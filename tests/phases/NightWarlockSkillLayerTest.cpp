@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "NightWarlockSkillLayer.h"
 #include "PhaseTest.h"
 #include "engine/ui/Button.h"

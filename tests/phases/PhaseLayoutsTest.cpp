@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "PhaseTest.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"

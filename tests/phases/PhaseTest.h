@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MiMusic.h"
 #include "PlayerData.h"
 #include "support/EngineTest.h"

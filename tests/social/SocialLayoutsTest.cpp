@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameEmailCellNode.h"
 #include "GameEmailLayer.h"
 #include "GameAnnouncementLayer.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "engine/network/HttpClient.h"
 #include "engine/textures/AnimationCache.h"
 #include "engine/textures/FrameEvents.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DayProgressNode.h"
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "support/EngineTest.h"
-#include "ui/LoadingBar.h"
-#include "ui/Text.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 

@@ -16,7 +16,7 @@
 #include "TableSceneTest.h"
 #include "UserData.h"
 #include "WireMessage.h"
-#include "Sprite.h"
+#include "engine/Sprite.h"
 #include "voice/VoiceKit.h"
 
 using testsupport::WireFields;

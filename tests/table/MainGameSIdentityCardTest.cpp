@@ -3,9 +3,9 @@
 // message that follows (state 0 again) does not enter the state again.
 #include "IdentityShowLayer.h"
 #include "PlayerData.h"
-#include "Sprite.h"
+#include "engine/Sprite.h"
 #include "TableSceneTest.h"
-#include "ui/ImageView.h"
+#include "engine/ui/ImageView.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "TableSceneTest.h"
 #include "UserData.h"
 #include "support/TouchHelper.h"
-#include "ui/PageView.h"
-#include "ui/Text.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 
 using testsupport::WireFields;
 

@@ -9,9 +9,9 @@
 #include "SetupOfGameLayer.h"
 #include "TableSceneTest.h"
 #include "UserData.h"
-#include "skeleton/SkeletonAnimation.h"
-#include "ui/Button.h"
-#include "ui/Text.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

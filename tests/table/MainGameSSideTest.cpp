@@ -9,10 +9,10 @@
 #include "NetContral.h"
 #include "PlayerData.h"
 #include "RQSocketUtilMain.h"
-#include "Sprite.h"
+#include "engine/Sprite.h"
 #include "TableSceneTest.h"
 #include "support/TouchHelper.h"
-#include "ui/Button.h"
+#include "engine/ui/Button.h"
 
 using testsupport::WireFields;
 

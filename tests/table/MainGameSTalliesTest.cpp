@@ -8,7 +8,7 @@
 #include "PlayerData.h"
 #include "RQSocketUtilMain.h"
 #include "TableSceneTest.h"
-#include "ui/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 
 using testsupport::WireFields;
 

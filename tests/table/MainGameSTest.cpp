@@ -20,14 +20,14 @@
 #include "TableRules.h"
 #include "TableSceneTest.h"
 #include "UserData.h"
-#include "layout/Timeline.h"
-#include "skeleton/SkeletonAnimation.h"
+#include "engine/layout/Timeline.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "support/TouchHelper.h"
-#include "textures/Image.h"
-#include "textures/TextureCache.h"
-#include "ui/Button.h"
-#include "ui/ImageView.h"
-#include "ui/Text.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "social/UMShareBoard.h"
 #include "voice/VoiceKit.h"
 
@@ -366,6 +366,29 @@ TEST_F(MainGameSTest, BothWaysOutCloseTheTableGoToTheMenuDropTheHeadsAndLeaveNoS
         scene = nullptr;
         ++connection;
     }
+}
+
+// The table was reached over other scenes (a menu, a matching screen): leaving
+// it leaves the new menu alone on the stack, so games do not pile scenes up.
+TEST_F(MainGameSTest, LeavingTheTableLeavesOnlyTheMenuOnTheSceneStack) {
+    auto* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    runFrames(1, 0);
+    director->pushScene(engine::Scene::create());
+    runFrames(1, 0);
+    connect();
+    scene = MainGameS::create();
+    ASSERT_NE(scene, nullptr);
+    director->pushScene(scene);
+    runFrames(1, 0);
+    play();
+    ASSERT_EQ(director->getSceneCount(), 3u);
+    ASSERT_TRUE(testsupport::pressByName("btn_setup"));
+    ASSERT_TRUE(testsupport::pressByName("btn_quitGame"));
+    runFrames(1, 0);
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(director->getRunningScene()), nullptr);
+    EXPECT_EQ(director->getSceneCount(), 1u);
+    scene = nullptr;
 }
 
 // ---------------------------------------------------------------- foreground

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "HeadBoxOfGameNode.h"
 #include "MainGameScene.h"
 #include "PlayerData.h"

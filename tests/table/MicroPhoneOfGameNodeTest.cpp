@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MicroPhoneOfGameNode.h"
-#include "layout/Timeline.h"
+#include "engine/layout/Timeline.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

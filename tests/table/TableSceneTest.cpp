@@ -7,9 +7,9 @@
 #include "RQSocketUtilMain.h"
 #include "UserData.h"
 #include "WidgetLookup.h"
-#include "textures/TextureCache.h"
-#include "ui/LoadingBar.h"
-#include "ui/Text.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 #include "voice/VoiceKit.h"
 
 using testsupport::WireFields;

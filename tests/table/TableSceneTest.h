@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "MainGameS.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"

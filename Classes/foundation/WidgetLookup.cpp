@@ -1,9 +1,9 @@
 #include "WidgetLookup.h"
 
-#include "Sprite.h"
-#include "ui/ImageView.h"
-#include "ui/Text.h"
-#include "ui/Widget.h"
+#include "engine/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 std::vector<std::string> g_misses;

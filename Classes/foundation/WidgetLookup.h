@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Log.h"
-#include "Node.h"
-#include "Types.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Types.h"
 
 // Finding and changing the widgets of a designer layout by name. A name that
 // does not resolve (or a layout that did not load) is logged and skipped,

@@ -8,6 +8,7 @@
 #include "Jvm.h"
 #include "engine/Log.h"
 #include "jni/JavaCalls.h"
+#include "analytics/AnalyticsKit.h"
 #include "jni/JniVm.h"
 
 using jni::JavaValue;
@@ -18,8 +19,9 @@ class JniSeamContractTest : public jvmtest::JvmTest {};
 
 const int64_t kTwoTo40 = int64_t{1} << 40;
 
-TEST_F(JniSeamContractTest, ThePhoneClassesWereResolvedWhenTheLibraryLoaded) {
-    EXPECT_NE(jni::JniVm::vm(), nullptr);
+TEST_F(JniSeamContractTest, LoadingTheLibraryResolvedThePhoneClassesAndStartedTheApplicationWithTheVm) {
+    EXPECT_EQ(jni::JniVm::vm(), jvmtest::vm());
+    EXPECT_EQ(AnalyticsKit::javaVm(), jvmtest::vm());
     for (const char* name : {"MiHelper", "KZGameHelpUtil"}) EXPECT_NE(jni::JniVm::phoneClass(name), nullptr) << name;
 }
 
@@ -103,14 +105,20 @@ TEST_F(JniSeamContractTest, ArgumentsThatDoNotFitTheSignatureCallNothing) {
     EXPECT_EQ(jni::callStaticInt("ContractProbe", "pings", "()I"), before);
 }
 
-TEST_F(JniSeamContractTest, ANativeThreadIsAttachedForItsCalls) {
+TEST_F(JniSeamContractTest, ANativeThreadIsAttachedForItsCallsAndDetachedWhenItEnds) {
+    const auto liveThreads = [] { return jni::callStaticInt("ContractProbe", "liveThreads", "()I").value_or(-1); };
+    const int before = liveThreads();
     std::optional<std::string> echoed;
+    int during = 0;
     std::thread native([&] {
         echoed = jni::callStaticString("ContractProbe", "echo", "(Ljava/lang/String;)Ljava/lang/String;",
                                        {JavaValue("from a native thread")});
         jni::callStaticVoid("MiHelper", "miLogout", "()V");
+        during = liveThreads();
     });
     native.join();
+    EXPECT_EQ(during, before + 1);
+    EXPECT_EQ(liveThreads(), before);
     EXPECT_EQ(echoed, "from a native thread");
     EXPECT_EQ(jvmtest::takeJavaCalls(), "MiHelper.miLogout");
 }

@@ -61,4 +61,9 @@ public final class ContractProbe {
     public static String nothing() {
         return null;
     }
+
+    /** Threads the JVM knows of, native threads attached to it included. */
+    public static int liveThreads() {
+        return Thread.getAllStackTraces().size();
+    }
 }

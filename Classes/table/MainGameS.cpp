@@ -166,13 +166,7 @@ void MainGameS::gameUpdate(float) {
         PlayerData::isWorfKillFinish = false;
         wolvesAgreed();
     }
-    // The queue is taken whole, so every thrown gift is shown exactly once.
-    engine::Vector<GameGiftInfoModel*> gifts = PlayerData::takeReceivedGifts();
-    if (!gifts.empty()) showReceivedGifts(gifts);
-    if (PlayerData::isRefreshAllGiftList) {
-        PlayerData::isRefreshAllGiftList = false;
-        refreshGiftDisplays();
-    }
+    giftDispatch.tick();
     if (moneyText) moneyText->setString(KZHelpTool::conversionBigUnit(UserData::money));
 }
 

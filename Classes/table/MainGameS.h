@@ -5,6 +5,7 @@
 
 #include "engine/Map.h"
 #include "KZScene.h"
+#include "TableGiftDispatch.h"
 #include "PhaseLayerFrame.h"
 #include "TableRules.h"
 #include "engine/Vector.h"
@@ -245,7 +246,7 @@ private:
     engine::Node* wolfBoomAnimationLayout = nullptr;
     DayProgressNode* dayProgressNode = nullptr;
     GameGiftSelectLayer* giftSelectLayer = nullptr;
-    engine::Vector<GameGiftShowLayer*> giftShowLayers;  // index = seat
+    TableGiftDispatch giftDispatch;  // the seats' gift displays and the thrown gifts
     GameStoreAlertLayer* storeAlertLayer = nullptr;
     engine::Timeline* sceneTimeline = nullptr;
     engine::Map<int, engine::SpriteFrame*> identitySignFrames;

@@ -6,11 +6,6 @@
 #include <string>
 
 #include "DayProgressNode.h"
-#include "ENGameGiftItemType.h"
-#include "GameGiftInfoModel.h"
-#include "GameGiftItem.h"
-#include "GameGiftItemFactory.h"
-#include "GameGiftShowLayer.h"
 #include "KZImageView.h"
 #include "MicroPhoneOfGameNode.h"
 #include "MiMusic.h"
@@ -28,9 +23,6 @@ const char* const kDefaultHead = "commonImage/definedHead_100.png";
 const engine::Vec2 kButtonCentre(495, 62.5f);
 const engine::Vec2 kButtonRight(621, 62.5f);
 const engine::Vec2 kButtonLeft(369, 62.5f);
-// Where a wiper wipes over the receiver's display.
-const engine::Vec2 kWiperPosition(360, 420);
-constexpr int kWiperZOrder = 500;
 // The speaker's bar turns red in the last ten seconds.
 constexpr float kSpeechWarning = 10;
 
@@ -43,9 +35,7 @@ void MainGameS::getSay() {
     const bool selfSpeaks = speaker >= 0 && self.sits(speaker);
 
     // Only the speaker's received gifts are on show.
-    for (int seat = 0; seat < static_cast<int>(giftShowLayers.size()); ++seat) {
-        giftShowLayers.at(seat)->setVisible(seat == speaker);
-    }
+    giftDispatch.showOnlySpeaker(speaker);
     changeRole();
 
     if (speaker < 0) {
@@ -172,31 +162,8 @@ void MainGameS::updateSelect(float) {
     PlayerData::isUpdateSelect = false;
 }
 
-void MainGameS::showReceivedGifts(const engine::Vector<GameGiftInfoModel*>& gifts) {
-    for (GameGiftInfoModel* gift : gifts) showGiftOnDisplay(gift);
-}
+void MainGameS::showReceivedGifts(const engine::Vector<GameGiftInfoModel*>& gifts) { giftDispatch.show(gifts); }
 
-void MainGameS::showGiftOnDisplay(GameGiftInfoModel* gift) {
-    if (!gift) return;
-    const int seat = gift->getReceiverSeatId();
-    if (!isSeat(seat) || seat >= static_cast<int>(giftShowLayers.size())) return;
-    GameGiftShowLayer* display = giftShowLayers.at(seat);
-    const ENGameGiftItemType type = gift->getGiftType();
-    GameGiftItem* item = GameGiftItemFactory::createGameGiftItem(type, engine::Vec2(0, 0));
-    if (!item) return;
-    if (isBadGiftType(type)) {
-        display->addGameBadGift(item, KZGiftPoint(gift->getGiftPointX(), gift->getGiftPointY()), true);
-    } else if (isGoodGiftType(type)) {
-        display->addGameGoodGift(item);
-    } else if (isWiperGiftType(type)) {
-        item->setPosition(kWiperPosition);
-        display->addChild(item, kWiperZOrder);
-        item->showAnimation();
-        display->clearBadGiftWithAniamtion();
-    }
-    // The intelligent wiper and anything above shows nothing.
-}
+void MainGameS::showGiftOnDisplay(GameGiftInfoModel* gift) { giftDispatch.show(gift); }
 
-void MainGameS::refreshGiftDisplays() {
-    for (GameGiftShowLayer* display : giftShowLayers) display->refreshGiftUI();
-}
+void MainGameS::refreshGiftDisplays() { giftDispatch.refreshAll(); }

@@ -387,15 +387,7 @@ void MainGameS::buildGiftLayers() {
         giftSelectLayer->setupPageViewBtnClickedCallback(
             [this](engine::Ref* sender, int index) { giftPicked(sender, index); });
     }
-    engine::Node* giftHolder = W::find(rootNode, "n_gift");
-    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
-        GameGiftShowLayer* display = GameGiftShowLayer::create();
-        if (!display) continue;
-        display->seatId = seat;
-        if (giftHolder) giftHolder->addChild(display);
-        display->setVisible(false);
-        giftShowLayers.pushBack(display);
-    }
+    giftDispatch.buildDisplays(W::find(rootNode, "n_gift"), PlayerData::SEAT_COUNT);
     storeAlertLayer = GameStoreAlertLayer::create();
     if (storeAlertLayer) {
         addChild(storeAlertLayer, 11);

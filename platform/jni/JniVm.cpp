@@ -52,7 +52,7 @@ jint JniVm::onLoad(JavaVM* vm, const std::vector<PhoneClass>& classes) {
         if (!frame.pushed()) break;
         const std::string name = qualifiedClassName(phoneClass.name);
         jclass local = env->FindClass(name.c_str());
-        if (!local || clearException(env, "FindClass " + name)) {
+        if (clearException(env, "FindClass " + name) || !local) {
             engine::log("JNI: phone class %s not found", name.c_str());
             continue;
         }
@@ -69,8 +69,10 @@ jint JniVm::onLoad(JavaVM* vm, const std::vector<PhoneClass>& classes) {
         }
         if (!phoneClass.natives) continue;
         NativeTable table = phoneClass.natives();
-        if (table.count > 0 && env->RegisterNatives(global, table.methods, table.count) != JNI_OK) {
-            clearException(env, "RegisterNatives " + name);
+        if (table.count <= 0) continue;
+        // A native the class does not declare throws, whatever the result says.
+        jint registered = env->RegisterNatives(global, table.methods, table.count);
+        if (clearException(env, "RegisterNatives " + name) || registered != JNI_OK) {
             engine::log("JNI: natives of %s not registered", name.c_str());
         }
     }

@@ -13,6 +13,9 @@
 
 using jni::JavaValue;
 
+// The library's own list of phone classes (platform/jni/entry/PhoneClasses.cpp).
+std::vector<jni::PhoneClass> phoneClasses();
+
 namespace {
 
 class JniSeamContractTest : public jvmtest::JvmTest {};
@@ -22,7 +25,30 @@ const int64_t kTwoTo40 = int64_t{1} << 40;
 TEST_F(JniSeamContractTest, LoadingTheLibraryResolvedThePhoneClassesAndStartedTheApplicationWithTheVm) {
     EXPECT_EQ(jni::JniVm::vm(), jvmtest::vm());
     EXPECT_EQ(AnalyticsKit::javaVm(), jvmtest::vm());
-    for (const char* name : {"MiHelper", "KZGameHelpUtil"}) EXPECT_NE(jni::JniVm::phoneClass(name), nullptr) << name;
+    // Every listed class has its stand-in here, and every native its Java declaration.
+    for (const jni::PhoneClass& phoneClass : phoneClasses()) {
+        EXPECT_NE(jni::JniVm::phoneClass(phoneClass.name), nullptr) << phoneClass.name;
+    }
+    for (const std::string& line : jvmtest::loadLog()) EXPECT_EQ(line.find("JNI:"), std::string::npos) << line;
+}
+
+void JNICALL nativeWithoutJavaDeclaration(JNIEnv*, jclass) {}
+
+TEST_F(JniSeamContractTest, AtLoadAMissingClassOrAnUndeclaredNativeIsLoggedAndTheRestResolved) {
+    static const JNINativeMethod stray[] = {{const_cast<char*>("noSuchNative"), const_cast<char*>("()V"),
+                                             reinterpret_cast<void*>(&nativeWithoutJavaDeclaration)}};
+    const std::vector<jni::PhoneClass> classes = {
+        {"NoSuchPhoneClass", nullptr},
+        {"CallLog", [] { return jni::NativeTable{stray, 1}; }},
+        {"ContractProbe", nullptr},
+    };
+    jni::JniVm::onLoad(jvmtest::vm(), classes);
+    EXPECT_TRUE(engine::LogSink::contains("JNI: phone class com/kz/werewolf/NoSuchPhoneClass not found"));
+    EXPECT_TRUE(engine::LogSink::contains("JNI: natives of com/kz/werewolf/CallLog not registered"));
+    EXPECT_FALSE(jvmtest::env()->ExceptionCheck());
+    EXPECT_NE(jni::JniVm::phoneClass("ContractProbe"), nullptr);
+    EXPECT_TRUE(jni::callStaticVoid("MiHelper", "miLogin", "()V"));
+    EXPECT_EQ(jvmtest::takeJavaCalls(), "MiHelper.miLogin");
 }
 
 TEST_F(JniSeamContractTest, EachTypeGoesInAndComesBack) {

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 // The one JVM of the contract suite, started by its main before any test with
 // -Xcheck:jni, the stand-ins' jar on the class path, and the game's shared
@@ -12,6 +13,9 @@ namespace jvmtest {
 JavaVM* vm();
 // The env of the main thread (the thread that created the VM).
 JNIEnv* env();
+
+// The engine's log lines written while the library loaded (JNI_OnLoad).
+const std::vector<std::string>& loadLog();
 
 // Everything the JVM printed (its warnings, -Xcheck:jni's included) since the
 // last call; empties it.

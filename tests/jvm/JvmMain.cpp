@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "Jvm.h"
 #include "jni/JavaCalls.h"
 
@@ -17,6 +18,7 @@ JavaVM* g_vm = nullptr;
 JNIEnv* g_env = nullptr;
 std::mutex g_outputMutex;
 std::string g_output;
+std::vector<std::string> g_loadLog;
 
 // The JVM prints everything through this hook, -Xcheck:jni's warnings included.
 jint JNICALL captureOutput(FILE* stream, const char* format, va_list args) {
@@ -39,6 +41,8 @@ namespace jvmtest {
 
 JavaVM* vm() { return g_vm; }
 JNIEnv* env() { return g_env; }
+
+const std::vector<std::string>& loadLog() { return g_loadLog; }
 
 std::string takeJvmOutput() {
     std::lock_guard<std::mutex> lock(g_outputMutex);
@@ -114,7 +118,9 @@ int main(int argc, char** argv) {
         fprintf(stderr, "could not start the JVM\n");
         return 1;
     }
+    engine::LogSink::clear();
     jvmtest::callJavaVoid("NativeLibrary", "load", "()V");
+    g_loadLog = engine::LogSink::lines();
     if (::testing::Test::HasFailure()) return 1;
 
     int status = RUN_ALL_TESTS();

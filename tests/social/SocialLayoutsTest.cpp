@@ -9,6 +9,12 @@
 #include "engine/Engine.h"
 #include "GameEmailCellNode.h"
 #include "GameEmailLayer.h"
+#include "AchievementCellNode.h"
+#include "AchievementListLayer.h"
+#include "GamePerformanceLayer.h"
+#include "PersonalInfoLayer.h"
+#include "RoleRecord.h"
+#include "ShareSignInLayer.h"
 #include "GameAnnouncementLayer.h"
 #include "GameNoticeInfoLayer.h"
 #include "GameNoticeLayer.h"
@@ -34,6 +40,16 @@ std::vector<std::vector<std::string>> under(const std::string& parent, const std
     return paths;
 }
 
+// The per-role texts of the win-rate page and the record, in "scrollView".
+std::vector<std::vector<std::string>> roleRows() {
+    std::vector<std::vector<std::string>> paths;
+    for (int i = 0; i < RoleRecord::kRowCount; ++i) {
+        paths.push_back({"scrollView", RoleRecord::countTextName(RoleRecord::rows()[i])});
+        paths.push_back({"scrollView", RoleRecord::rateTextName(RoleRecord::rows()[i])});
+    }
+    return paths;
+}
+
 const std::vector<LayoutNames>& socialLayouts() {
     static const std::vector<LayoutNames> layouts = {
         {"GameEmailLayer/GameEmailLayer.csb", {{"s_noEmail"}, {"listView"}, {"btn_back"}}, {}},
@@ -50,6 +66,41 @@ const std::vector<LayoutNames>& socialLayouts() {
          {"showAnimation", "hideAnimation"}},
         {"GameNoticeLayer/GameNoticeInfoLayer.csb", {{"s_boxBg"}, {"btn_close"}}, {"showAnimation", "hideAnimation"}},
         {"GameAnnouncementLayer/GameAnnouncementLayer.csb", under("s_boxBg", {"i_announcement", "btn_close"}), {}},
+        {"PersonalInfoLayer/PersonalInfoLayer.csb", {{"btn_back"}, {"btn_Info"}, {"btn_winRate"}}, {}},
+        {"PersonalInfoLayer/InformationLayer.csb",
+         {{"txt_name"}, {"txt_idNumber"}, {"I_headImage"}, {"txt_level"}, {"s_progress1"}, {"txt_nowDuan"},
+          {"txt_maxDuan"}, {"txt_count"}, {"txt_winRate"}, {"btn_head"}},
+         {}},
+        {"PersonalInfoLayer/ProfessionWinRateLayer.csb", roleRows(), {}},
+        {"GamePerformanceLayer/GamePerformanceLayer.csb",
+         [] {
+             auto paths = roleRows();
+             paths.push_back({"btn_back"});
+             return paths;
+         }(),
+         {}},
+        {"PersonalInfoLayer/ChangePlayerHeadLayer.csb",
+         [] {
+             std::vector<std::vector<std::string>> paths = {{"box", "btn_close"}, {"box", "btn_use"}};
+             for (int i = 1; i <= 10; ++i) {
+                 const std::string head = "n_head_" + std::to_string(i);
+                 paths.push_back({"box", head, "btn_head"});
+                 paths.push_back({"box", head, "s_headKuang_1"});
+             }
+             return paths;
+         }(),
+         {}},
+        {"AchievementListLayer/AchievementListLayer.csb", {{"listView"}, {"txt_title"}, {"btn_back"}}, {}},
+        {"AchievementListLayer/AchievementCellNode.csb",
+         {{"s_sign"}, {"txt_count"}, {"txt_title"}, {"txt_description"}},
+         {}},
+        {"ShareSignInLayer/ShareSignInLayer.csb",
+         [] {
+             std::vector<std::vector<std::string>> paths = {{"btn_close"}, {"s_box", "btn_day_over"}};
+             for (int d = 1; d <= 7; ++d) paths.push_back({"s_box", "btn_day_" + std::to_string(d)});
+             return paths;
+         }(),
+         {"showAnimation", "hideAnimation"}},
     };
     return layouts;
 }
@@ -61,6 +112,10 @@ engine::Vector<KZLayer*> allViews() {
         GameNoticeLayer::createWithImageUrl(""),
         GameNoticeInfoLayer::createWithImage("GameNoticeLayer/gnil_watchGame.png"),
         GameAnnouncementLayer::createWithTexture(nullptr),
+        PersonalInfoLayer::create(),
+        GamePerformanceLayer::create(),
+        AchievementListLayer::create(),
+        ShareSignInLayer::create(),
     };
 }
 
@@ -101,6 +156,7 @@ TEST_F(SocialLayoutsTest, BuildingAndShowingTheViewsMissesNoName) {
         view->setVisible(true);
     }
     ASSERT_NE(GameEmailCellNode::createWithModel(nullptr), nullptr);
+    ASSERT_NE(AchievementCellNode::createWithModel(nullptr), nullptr);
     runFrames(20);
     EXPECT_TRUE(WidgetLookup::misses().empty()) << WidgetLookup::misses().front();
 }
@@ -134,6 +190,7 @@ TEST_F(SocialViewsWithoutLayouts, EachViewBuildsShowsAndHidesWithoutItsLayout) {
         view->removeFromParent();
     }
     ASSERT_NE(GameEmailCellNode::createWithModel(nullptr), nullptr);
+    ASSERT_NE(AchievementCellNode::createWithModel(nullptr), nullptr);
     runFrames(2);
 }
 

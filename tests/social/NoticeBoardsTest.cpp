@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 #include "GameAnnouncementLayer.h"
 #include "GameAnnounmentManager.h"
 #include "GameNoticeInfoLayer.h"

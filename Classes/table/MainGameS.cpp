@@ -57,6 +57,9 @@ MainGameS::MainGameS() {
     if (PlayerData::isReLoad) PlayerData::isReLoad = false;
     nightActionDone = false;
     PlayerData::isChangeSay = true;  // the first poll applies the current speaker
+    // Bought time confirmed after the player left the last table outlives the
+    // table state's reset; it belongs to no speech of this one.
+    PlayerData::isUpdateAddTime = false;
     viewedVoteDay = 0;
     initRes();
     registerNotification();

@@ -89,6 +89,19 @@ TEST_F(MainGameSEventsTest, OneTickHandlesTheStateThenBoughtTimeThenTheSpeakerTh
     EXPECT_FALSE(PlayerData::isChangeSay || PlayerData::isDieUpdate || PlayerData::isUpdateAddTime);
 }
 
+TEST_F(MainGameSEventsTest, TimeBoughtAtTheLastTableAndConfirmedAfterLeavingIsNotAddedAtTheNext) {
+    // The confirmation came after the player left; resetting the table state
+    // keeps the flag.
+    PlayerData::isUpdateAddTime = true;
+    PlayerData::resetAll();
+    startGame(kVillager);
+    enter({{"<#ALL_SAY#>"}, {"<#CHANGE_SAY_SHERIFF#>", kSelf}});
+    EXPECT_NEAR(scene->getStateSeconds(), UserData::miTime, 1);
+    EXPECT_EQ(bar()->getCountTime(), UserData::miTime);
+    EXPECT_EQ(toasts("commonImage/toast_addTimeSuccess.png"), 0);
+    EXPECT_EQ(refreshes(), 0);
+}
+
 TEST_F(MainGameSEventsTest, BoughtTimeWhileAnotherSpeaksLengthensTheCountdownAndTheBar) {
     startGame(kVillager);
     enter({{"<#ALL_SAY#>"}, {"<#CHANGE_SAY_SHERIFF#>", 8}});

@@ -1,6 +1,5 @@
 #include "KZUMShareKitManager.h"
 
-#include <new>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -13,10 +12,9 @@ std::string orEmpty(const char* text) { return text ? text : ""; }
 }  // namespace
 
 KZUMShareKitManager* KZUMShareKitManager::getManager() {
-    if (!g_manager) {
-        g_manager = new (std::nothrow) KZUMShareKitManager();
-        if (!g_manager) engine::log("assert: KZUMShareKitManager could not be created");
-    }
+    // A plain allocation: its callers use the manager at once, so a failure
+    // ends here rather than as a null they would call through.
+    if (!g_manager) g_manager = new KZUMShareKitManager();
     return g_manager;
 }
 
@@ -36,6 +34,6 @@ void kzum_ashareCallback(int platform, int stCode, const std::string& errorMsg) 
     engine::log("分享回调  platform = %d ，stCode = %d , errorMsg = %s", platform, stCode, errorMsg.c_str());
     // The stored callback belongs to the main thread.
     MainThread::post([platform, stCode, errorMsg] {
-        if (auto* manager = KZUMShareKitManager::getManager()) manager->do_shareCallback(platform, stCode, errorMsg);
+        KZUMShareKitManager::getManager()->do_shareCallback(platform, stCode, errorMsg);
     });
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "FailingAllocation.h"
 #include "KZUMShareKitManager.h"
 #include "social/UMShareBoard.h"
 #include "support/EngineTest.h"
@@ -26,6 +29,23 @@ protected:
         sdk.join();
     }
 };
+
+// Its callers use the manager at once: when it cannot be made, the failure
+// is the allocation's, never a null manager called through.
+TEST(ShareKitManagerTest, AManagerThatCannotBeMadeFailsAsTheAllocationNeverAsNull) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // In a fresh process, where the manager does not exist yet.
+    EXPECT_EXIT(
+        {
+            FailingAllocation::failNext();
+            try {
+                std::_Exit(KZUMShareKitManager::getManager() ? 1 : 2);
+            } catch (const std::bad_alloc&) {
+                std::_Exit(0);
+            }
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(ShareKitTest, OpensTheBoardForBothPlatformsWithWhatTheCallerGives) {
     KZUMShareKitManager::getManager()->openShare(nullptr, "title", "/tmp/capture_3.png", nullptr, [](bool) {});

@@ -7,7 +7,7 @@ MainMenuScene* MainMenuScene::create() {
 }
 
 bool MainMenuScene::init() {
-    if (!engine::Scene::init()) return false;
+    if (!KZScene::init()) return false;
     setName("MainMenuScene");
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Scene.h"
+#include "KZScene.h"
 
 // The main menu: where a player lands after login and after leaving a table.
-class MainMenuScene : public engine::Scene {
+class MainMenuScene : public KZScene {
 public:
     static MainMenuScene* create();
     bool init() override;

@@ -6,6 +6,7 @@
 
 #include "CourseExplainScene.h"
 #include "GameUpdateAlertLayer.h"
+#include "LoginScene.h"
 #include "NoviceGudieLayer.h"
 #include "RoleIntroduceLayer.h"
 #include "WidgetLookup.h"
@@ -58,6 +59,15 @@ const std::vector<View>& views() {
                  roles->setupIntroduce(i, true);
                  roles->adjustScrollviewContentOffY(i);
              }
+         }},
+        {"LoginScene",
+         [](Scene* scene) {
+             auto* login = LoginScene::create();
+             if (!login) return;
+             scene->addChild(login);
+             login->setupSelectDisclaimer(false);
+             login->setupSelectDisclaimer(true);
+             login->enterSceneWithQQ(nullptr, ui::Widget::TouchEventType::ENDED);
          }},
         {"GameUpdateAlertLayer optional",
          [](Scene* scene) {

@@ -23,6 +23,8 @@ public:
     int removeAllObservers(Ref* target);
     void postNotification(const std::string& name, Ref* object = nullptr);
     size_t observerCount(const std::string& name) const;
+    // Of every name.
+    size_t observerCount() const { return _observers.size(); }
     void removeEverything();
 
 private:

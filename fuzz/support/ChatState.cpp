@@ -13,12 +13,11 @@ void ChatState::reset() {
     _tagBefore = 0;
 }
 
-std::string ChatState::snapshot() const {
-    std::string o = "tag=" + std::to_string(UserData::gameMsgTag) + " ";
+void ChatState::write(StateSink& o) const {
+    o("tag", UserData::gameMsgTag);
     for (const KZGameMsgModel* record : UserData::gameMsgVector) {
-        if (record) o += "[" + record->u_name + "|" + record->u_message + "]";
+        if (record) o("name", record->u_name)("text", record->u_message);
     }
-    return o;
 }
 
 void ChatState::checkAfter(const DecodedMessage&, std::string& trace) {

@@ -14,7 +14,7 @@ namespace fuzzing {
 class ChatState : public StateModel {
 public:
     void reset() override;
-    std::string snapshot() const override;
+    void write(StateSink& out) const override;
     void checkAfter(const DecodedMessage& message, std::string& trace) override;
 
 private:

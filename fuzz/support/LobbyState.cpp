@@ -26,25 +26,8 @@ namespace {
 
 using U = UserData;
 
-void add(std::string& out, const char* name, long value) {
-    out += name;
-    out += '=';
-    out += std::to_string(value);
-    out += ' ';
-}
-
-void add(std::string& out, const char* name, const std::string& value) {
-    out += name;
-    out += "=\"";
-    out += value;
-    out += "\" ";
-}
-
-void addPlayer(std::string& out, const char* what, const UserInfoModel& p) {
-    add(out, what, p.userId);
-    add(out, "name", p.name);
-    add(out, "head", p.head);
-    add(out, "level", p.level);
+void addPlayer(StateSink& out, const char* what, const UserInfoModel& p) {
+    out(what, p.userId)("name", p.name)("head", p.head)("level", p.level);
 }
 
 void checkList(const char* what, size_t size) {
@@ -73,55 +56,55 @@ void LobbyState::reset() {
     TableState::reset();
 }
 
-std::string LobbyState::snapshot() const {
-    std::string o = TableState::snapshot();
-    add(o, "userID", U::userID);
-    add(o, "userName", U::userName);
-    add(o, "userHeadID", U::userHeadID);
-    add(o, "wechetName", U::wechetName);
-    add(o, "isNewUser", U::isNewUser);
-    add(o, "isReginOK", U::isReginOK);
-    add(o, "money", U::money);
-    add(o, "experienceOrbNumber", U::experienceOrbNumber);
-    add(o, "tolvaBiCount", U::tolvaBiCount);
-    add(o, "tradingAliAccount", U::tradingAliAccount);
-    add(o, "level", U::level);
-    add(o, "exp", U::exp);
-    add(o, "isUpLevel", U::isUpLevel);
-    add(o, "stageLv", U::stageLv);
-    add(o, "stageStar", U::stageStar);
-    add(o, "stageLvMax", U::stageLvMax);
-    add(o, "stageStarMax", U::stageStarMax);
-    add(o, "scorePaiWei", U::scorePaiWei);
-    add(o, "shareDay", U::shareDay);
-    add(o, "isShareToday", U::isShareToday);
+void LobbyState::write(StateSink& o) const {
+    TableState::write(o);
+    o("userID", U::userID);
+    o("userName", U::userName);
+    o("userHeadID", U::userHeadID);
+    o("wechetName", U::wechetName);
+    o("isNewUser", U::isNewUser);
+    o("isReginOK", U::isReginOK);
+    o("money", U::money);
+    o("experienceOrbNumber", U::experienceOrbNumber);
+    o("tolvaBiCount", U::tolvaBiCount);
+    o("tradingAliAccount", U::tradingAliAccount);
+    o("level", U::level);
+    o("exp", U::exp);
+    o("isUpLevel", U::isUpLevel);
+    o("stageLv", U::stageLv);
+    o("stageStar", U::stageStar);
+    o("stageLvMax", U::stageLvMax);
+    o("stageStarMax", U::stageStarMax);
+    o("scorePaiWei", U::scorePaiWei);
+    o("shareDay", U::shareDay);
+    o("isShareToday", U::isShareToday);
     for (int counter : {U::playCount, U::playWinCount, U::useWorfCount, U::useWorfWinCount, U::useManCount,
                         U::useManWinCount, U::usePorpCount, U::usePorpWinCount, U::useWarlockCount,
                         U::useWarlockWinCount, U::useHunterCount, U::useHunterWinCount, U::useGuardCount,
                         U::useGuardWinCount}) {
-        add(o, "counter", counter);
+        o("counter", counter);
     }
     for (const std::string* product : {&PayData::productID_1, &PayData::productID_2, &PayData::productID_3,
                                        &PayData::productID_4, &PayData::productID_5, &PayData::productID_6}) {
-        add(o, "product", *product);
+        o("product", *product);
     }
-    add(o, "isCompleteNoviceGuide", PlayerData::isCompleteNoviceGuide);
-    add(o, "isAutoShowNotice", PlayerData::isAutoShowNotice);
-    add(o, "gameNoticeImageUrl", PlayerData::gameNoticeImageUrl);
-    add(o, "presentZuanShiNumber", PlayerData::presentZuanShiNumber);
-    add(o, "loginOK", PlayerData::loginOK);
-    add(o, "isCanConnect", RQSocketUtil::isCanConnect.load());
+    o("isCompleteNoviceGuide", PlayerData::isCompleteNoviceGuide);
+    o("isAutoShowNotice", PlayerData::isAutoShowNotice);
+    o("gameNoticeImageUrl", PlayerData::gameNoticeImageUrl);
+    o("presentZuanShiNumber", PlayerData::presentZuanShiNumber);
+    o("loginOK", PlayerData::loginOK);
+    o("isCanConnect", RQSocketUtil::isCanConnect.load());
     for (const auto& [id, record] : U::allFriends) {
-        add(o, "friendKey", id);
+        o("friendKey", id);
         if (record) {
             addPlayer(o, "friend", *record);
-            add(o, "state", record->state);
+            o("state", record->state);
         }
     }
     for (const FriendApplyInfoModel* request : U::allFriendsApply) {
         if (!request) continue;
         addPlayer(o, "request", *request);
-        add(o, "state", request->state);
+        o("state", request->state);
     }
     for (const UserInfoModel* row : U::rankingListVector) {
         if (row) addPlayer(o, "rank", *row);
@@ -130,39 +113,38 @@ std::string LobbyState::snapshot() const {
         if (row) addPlayer(o, "friendRank", *row);
     }
     for (const auto& [kind, wins] : U::achievementListVector) {
-        add(o, "achievement", kind);
-        add(o, "wins", wins);
+        o("achievement", kind);
+        o("wins", wins);
     }
     for (const UserInfoModel* slot : U::allTeamPlayers) {
         if (slot) addPlayer(o, "team", *slot);
     }
-    add(o, "houseOwnerOfTeam", U::houseOwnerOfTeam);
+    o("houseOwnerOfTeam", U::houseOwnerOfTeam);
     for (const auto& [id, mail] : U::gameEmailMap) {
-        add(o, "mailKey", id);
+        o("mailKey", id);
         if (!mail) continue;
-        add(o, "mail", mail->getEmailId());
-        add(o, "from", mail->getUserId());
-        add(o, "fromName", mail->getUserName());
-        add(o, "item", mail->getItemType());
-        add(o, "count", mail->getItemCount());
-        add(o, "state", mail->getState());
+        o("mail", mail->getEmailId());
+        o("from", mail->getUserId());
+        o("fromName", mail->getUserName());
+        o("item", mail->getItemType());
+        o("count", mail->getItemCount());
+        o("state", mail->getState());
     }
-    add(o, "isUpdateEmail", U::isUpdateEmail);
-    add(o, "unreadEmailCount", U::unreadEmailCount);
+    o("isUpdateEmail", U::isUpdateEmail);
+    o("unreadEmailCount", U::unreadEmailCount);
     for (const KZGameMsgModel* chat : U::gameMsgVector) {
         if (!chat) continue;
-        add(o, "chatName", chat->u_name);
-        add(o, "chatText", chat->u_message);
+        o("chatName", chat->u_name);
+        o("chatText", chat->u_message);
     }
-    add(o, "gameMsgTag", U::gameMsgTag);
+    o("gameMsgTag", U::gameMsgTag);
     for (const ExchangeRecordModel* record : U::exchangeRecordVector) {
         if (!record) continue;
-        add(o, "exchange", record->getRecordId());
-        add(o, "date", record->getRecordDate());
-        add(o, "amount", record->getRecordMoney());
-        add(o, "state", record->getRecordState());
+        o("exchange", record->getRecordId());
+        o("date", record->getRecordDate());
+        o("amount", record->getRecordMoney());
+        o("state", record->getRecordState());
     }
-    return o;
 }
 
 void LobbyState::checkAfter(const DecodedMessage& message, std::string& trace) {

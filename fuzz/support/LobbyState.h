@@ -23,7 +23,7 @@ namespace fuzzing {
 class LobbyState : public TableState {
 public:
     void reset() override;
-    std::string snapshot() const override;
+    void write(StateSink& out) const override;
     void checkAfter(const DecodedMessage& message, std::string& trace) override;
 
 protected:

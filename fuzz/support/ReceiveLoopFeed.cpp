@@ -18,10 +18,24 @@ namespace fuzzing {
 namespace {
 
 constexpr float kFrame = 1.f / 30;
+// What a fresh state holds: live records, observers (the model's own).
 long g_baselineObjects = -1;
+size_t g_baselineObservers = 0;
+// The last input ended with a reset, so the next starts from a fresh state
+// without another.
+bool g_fresh = false;
 
 std::string shortened(const std::string& text) {
     return text.size() > 64 ? text.substr(0, 64) + "..." : text;
+}
+
+// Where two texts part, with some of each around it.
+std::string firstDifference(const std::string& whole, const std::string& cut) {
+    size_t at = 0;
+    while (at < whole.size() && at < cut.size() && whole[at] == cut[at]) ++at;
+    const size_t from = at > 80 ? at - 80 : 0;
+    return "at byte " + std::to_string(at) + "\n   whole: ..." + whole.substr(from, 200) + "\n   cut:   ..." +
+           cut.substr(from, 200);
 }
 
 }  // namespace
@@ -36,7 +50,6 @@ void initEngine() {
 void resetAll(StateModel& state) {
     auto* director = engine::Director::getInstance();
     director->resetForTests();
-    engine::NotificationCenter::getInstance()->removeEverything();
     engine::LogSink::clear();
     state.reset();
     director->mainLoop(kFrame);  // drops what the reset released into the pool
@@ -51,12 +64,12 @@ FeedResult feed(const MessageDecoder& decoder, const SessionInfo& session, State
     FeedResult result;
     for (;;) {
         const uint64_t before = reader.consumed();
-        const std::string stateBefore = state.snapshot();
+        const uint64_t stateBefore = state.fingerprint();
         DecodedMessage message;
         const bool whole = decoder.decode(reader, session, message);
 
         // The receive thread's part: it reads and builds, it stores nothing.
-        FUZZ_CHECK(state.snapshot() == stateBefore, "decoding \"" + shortened(message.tag) + "\" wrote to the state");
+        FUZZ_CHECK(state.fingerprint() == stateBefore, "decoding \"" + shortened(message.tag) + "\" wrote to the state");
         FUZZ_CHECK(scheduler->pendingMainThreadFunctions() == 0,
                    "decoding \"" + shortened(message.tag) + "\" queued main-thread work");
         if (!whole) {
@@ -91,27 +104,46 @@ FeedResult feed(const MessageDecoder& decoder, const SessionInfo& session, State
             break;
         }
     }
-    result.trace += state.snapshot();
+    result.finalState = state.fingerprint();
     return result;
 }
 
 void feedWholeAndSegmented(const MessageDecoder& decoder, const SessionInfo& session, StateModel& state,
                            const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    auto* center = engine::NotificationCenter::getInstance();
 
-    resetAll(state);
-    if (g_baselineObjects < 0) g_baselineObjects = engine::Ref::liveObjects();
+    if (!g_fresh) resetAll(state);
+    g_fresh = false;
+    if (g_baselineObjects < 0) {
+        g_baselineObjects = engine::Ref::liveObjects();
+        g_baselineObservers = center->observerCount();
+    }
     const FeedResult whole = feed(decoder, session, state, bytes, 0);
+    FUZZ_CHECK(center->observerCount() == g_baselineObservers, "the receive loop left an observer");
 
     resetAll(state);
     FUZZ_CHECK(engine::Ref::liveObjects() == g_baselineObjects, "records outlived the reset");
     // Segments of 1 to 13 bytes cut ints and strings at every offset.
-    const FeedResult cut = feed(decoder, session, state, bytes, 1 + size % 13);
+    const size_t segment = 1 + size % 13;
+    const FeedResult cut = feed(decoder, session, state, bytes, segment);
+    FUZZ_CHECK(center->observerCount() == g_baselineObservers, "the receive loop left an observer");
     FUZZ_CHECK(cut.messages == whole.messages, "segmented stream decoded into another number of messages");
-    FUZZ_CHECK(cut.trace == whole.trace, "segmented stream ended in another state");
+    FUZZ_CHECK(cut.trace == whole.trace, "segmented stream differs:\n" + firstDifference(whole.trace, cut.trace));
+    if (cut.finalState != whole.finalState) {
+        // Played again to show the fields: the feed is deterministic.
+        resetAll(state);
+        feed(decoder, session, state, bytes, 0);
+        const std::string wholeState = state.snapshot();
+        resetAll(state);
+        feed(decoder, session, state, bytes, segment);
+        fail(__FILE__, __LINE__, "cut.finalState == whole.finalState",
+             "segmented stream ended in another state:\n" + firstDifference(wholeState, state.snapshot()));
+    }
 
     resetAll(state);
     FUZZ_CHECK(engine::Ref::liveObjects() == g_baselineObjects, "records outlived the reset");
+    g_fresh = true;
 }
 
 }  // namespace fuzzing

@@ -6,6 +6,7 @@
 
 #include "DecodedMessage.h"
 #include "MessageDecoder.h"
+#include "support/StateSink.h"
 
 namespace fuzzing {
 
@@ -15,10 +16,25 @@ namespace fuzzing {
 class StateModel {
 public:
     virtual ~StateModel() = default;
-    // A fresh client's state, the fields that a log-out keeps included.
+    // A fresh client's state, the fields that a log-out keeps included. The
+    // notifications the model observes stay observed: the first reset adds
+    // them, and the feed checks that nothing else observes.
     virtual void reset() = 0;
-    // Every field a message may change, as text: equal texts, equal state.
-    virtual std::string snapshot() const = 0;
+    // Every field a message may change, in a fixed order: equal fields,
+    // equal state.
+    virtual void write(StateSink& out) const = 0;
+    // The fields as a fingerprint (compared around every message) and as
+    // text (to show a difference).
+    uint64_t fingerprint() const {
+        StateSink out(StateSink::Kind::Fingerprint);
+        write(out);
+        return out.fingerprint();
+    }
+    std::string snapshot() const {
+        StateSink out(StateSink::Kind::Text);
+        write(out);
+        return out.takeText();
+    }
     // Runs on the main thread after `message` was applied: checks the
     // invariants and appends to `trace` what the message caused outside the
     // state holders (requests sent, notifications posted). May take out what
@@ -27,8 +43,9 @@ public:
 };
 
 struct FeedResult {
-    size_t messages = 0;  // decoded whole and applied
-    std::string trace;    // tags, replies, side effects, final state
+    size_t messages = 0;     // decoded whole and applied
+    std::string trace;       // tags, replies, side effects, how it ended
+    uint64_t finalState = 0; // fingerprint of the state at the end
 };
 
 // Once per process: no log echo (the log still fills its capped sink), a
@@ -36,7 +53,8 @@ struct FeedResult {
 void initEngine();
 
 // Puts the engine back as a fresh process has it (no scenes, no queued
-// main-thread work, no observers, empty log), then the state model.
+// main-thread work, empty log; the only observers are the state model's),
+// then the state model.
 void resetAll(StateModel& state);
 
 // Plays `bytes` through `decoder` as the receive loop of a connection plays
@@ -48,16 +66,18 @@ void resetAll(StateModel& state);
 // connection.
 //
 // Also checked for every message: decoding (the receive thread's part)
-// leaves the state holders and the main-thread queue alone, so a message
-// read only in part changes nothing; a decoded message took bytes from the
-// stream (no loop without progress); an unknown tag carries no work.
+// leaves the state holders (their fingerprint) and the main-thread queue
+// alone, so a message read only in part changes nothing; a decoded message
+// took bytes from the stream (no loop without progress); an unknown tag
+// carries no work.
 FeedResult feed(const MessageDecoder& decoder, const SessionInfo& session, StateModel& state, const std::string& bytes,
                 size_t segment);
 
 // The body of a target: the input played once whole and once cut into small
 // segments (how TCP splits a stream must change nothing), each from a fresh
-// state; both must end in the same trace, and a reset must free every record
-// the input created.
+// state; both must end in the same trace and the same state (compared once,
+// at the end; a difference is shown field by field from a replay), and a
+// reset must free every record the input created.
 void feedWholeAndSegmented(const MessageDecoder& decoder, const SessionInfo& session, StateModel& state,
                            const uint8_t* data, size_t size);
 

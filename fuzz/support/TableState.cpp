@@ -21,40 +21,6 @@ namespace {
 
 using P = PlayerData;
 
-// Text of a state, field after field.
-class Out {
-public:
-    Out& operator()(const char* name, long value) {
-        _text += name;
-        _text += '=';
-        _text += std::to_string(value);
-        _text += ' ';
-        return *this;
-    }
-    Out& operator()(const char* name, const std::string& value) {
-        _text += name;
-        _text += "=\"";
-        _text += value;
-        _text += "\" ";
-        return *this;
-    }
-    template <class T, size_t N>
-    Out& list(const char* name, const T (&values)[N]) {
-        _text += name;
-        _text += "=[";
-        for (const T& value : values) {
-            _text += std::to_string(value);
-            _text += ',';
-        }
-        _text += "] ";
-        return *this;
-    }
-    std::string take() { return std::move(_text); }
-
-private:
-    std::string _text;
-};
-
 std::string where(const char* field, int seat, long value) {
     char text[160];
     std::snprintf(text, sizeof text, "%s[%d] = %ld", field, seat, value);
@@ -86,6 +52,8 @@ void TableState::reset() {
     UserData::userID = "u42";
     _lobbyRequests.clear();
     _notifications.clear();
+    if (_observing) return;
+    // Observed once for the process: a reset before every run keeps them.
     static Observer* const observer = new Observer();
     for (const std::string& name : observed()) {
         engine::NotificationCenter::getInstance()->addObserver(
@@ -96,6 +64,7 @@ void TableState::reset() {
             },
             name);
     }
+    _observing = true;
 }
 
 std::vector<std::string> TableState::observed() const {
@@ -115,8 +84,7 @@ void TableState::checkNotification(const std::string& name, const std::string& t
     }
 }
 
-std::string TableState::snapshot() const {
-    Out o;
+void TableState::write(StateSink& o) const {
     o("matchingNumber", P::matchingNumber)("isMatching", P::isMatching).list("playerReady", P::playerReady);
     o("playerReadyFail", P::playerReadyFail)("isEnterSnatchIdStage", P::isEnterSnatchIdStage);
     o("snatch.received", P::snatchResult.received)("snatch.card", P::snatchResult.cardIndex);
@@ -157,7 +125,6 @@ std::string TableState::snapshot() const {
     o("isPK", P::isPK)("isChangeSay", P::isChangeSay)("isDieUpdate", P::isDieUpdate)("isPlayBoom", P::isPlayBoom);
     o("isRefreshAllGiftList", P::isRefreshAllGiftList)("isUpdateAddTime", P::isUpdateAddTime);
     o("lobbyRequests", long(_lobbyRequests.size()))("notifications", long(_notifications.size()));
-    return o.take();
 }
 
 void TableState::checkAfter(const DecodedMessage&, std::string& trace) {

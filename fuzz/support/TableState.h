@@ -27,7 +27,7 @@ class TableState : public StateModel {
 public:
     TableState();
     void reset() override;
-    std::string snapshot() const override;
+    void write(StateSink& out) const override;
     void checkAfter(const DecodedMessage& message, std::string& trace) override;
 
 protected:
@@ -41,6 +41,7 @@ protected:
 private:
     std::vector<std::string> _lobbyRequests;
     std::vector<std::pair<std::string, std::string>> _notifications;
+    bool _observing = false;
 };
 
 }  // namespace fuzzing

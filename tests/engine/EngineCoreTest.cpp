@@ -247,16 +247,19 @@ TEST_F(CoreTest, NotificationsReachObserversAndStopAfterRemoval) {
     auto* b = Node::create();
     std::vector<std::string> got;
     auto* center = NotificationCenter::getInstance();
+    const size_t others = center->observerCount();
     center->addObserver(a, [&](Ref* obj) { got.push_back("a:" + static_cast<String*>(obj)->getString()); }, "N");
     center->addObserver(b, [&](Ref*) {
         got.push_back("b");
         center->removeAllObservers(a);  // removal during a post takes effect at once
     }, "N");
+    EXPECT_EQ(center->observerCount(), others + 2);
     center->postNotification("N", String::create("x"));
     center->postNotification("N", String::create("y"));
     center->removeAllObservers(b);
     center->postNotification("N", String::create("z"));
     EXPECT_EQ(got, (std::vector<std::string>{"a:x", "b", "b"}));
+    EXPECT_EQ(center->observerCount(), others);
 }
 
 TEST_F(CoreTest, UserDefaultsSurviveARestart) {

@@ -81,6 +81,7 @@ void DemoGame::enterTable() {
     auto* director = engine::Director::getInstance();
     MainGameS* table = MainGameS::create();
     if (!table) return;
+    if (_options.requests) table->setRequests(*_options.requests);
     if (director->getRunningScene()) {
         director->replaceScene(table);
     } else {

@@ -8,6 +8,8 @@
 
 #include "tools/LocalTableServer.h"
 
+class TableRequests;
+
 // One whole game of the standard 12-seat table, played by the desktop host:
 // it starts the bundled table server on 127.0.0.1 (or uses another server
 // that speaks the table protocol), points the standard table's facade at it,
@@ -33,6 +35,8 @@ public:
         double realSecondsLimit = 600;
         std::function<void(const std::string&)> trace;        // the player's view
         std::function<void(const std::string&)> serverTrace;  // the bundled server's messages
+        // The table's requests go here when set (a recorder before the socket).
+        TableRequests* requests = nullptr;
     };
 
     struct Outcome {

@@ -2,9 +2,8 @@
 
 #include "TableRequestFacade.h"
 
-// The table requests of the Bear rules: the shared vocabulary, the white
-// wolf king's and the knight's choices, and a close of the facade's own
-// connection. Both Bear facades derive from it with their socket client.
+// The table requests of the Bear rules: the shared vocabulary and the white
+// wolf king's and the knight's choices. Both Bear facades derive from it with their socket client.
 template <class Client>
 class BearTableRequestFacade : public TableRequestFacade<Client> {
 public:
@@ -16,6 +15,4 @@ public:
     static void sendSeatIdOfKnightDuel(int seat) {
         TableRequestFacade<Client>::send(WireMessage("<#FIGHT#>").putInt(seat));
     }
-    // The table scene leaves: closes this facade's table connection, sends nothing.
-    static void closeConnect() { Client::closeConnect(); }
 };

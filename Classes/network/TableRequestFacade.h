@@ -15,6 +15,8 @@
 template <class Client>
 class TableRequestFacade {
 public:
+    using SocketClient = Client;
+
     // Only true sends anything.
     static void setReady(bool ready) {
         if (ready) send(WireMessage("<#SET_READY#>"));
@@ -49,6 +51,9 @@ public:
     static void reConnect() {
         send(WireMessage("<#RE_CONNECT_1#>").putInt(PlayerData::roomID).putString(UserData::userID));
     }
+
+    // The table scene leaves: closes this facade's table connection, sends nothing.
+    static void closeConnect() { Client::closeConnect(); }
 
 protected:
     static void send(const WireMessage& message) { Client::sendMessage(message); }

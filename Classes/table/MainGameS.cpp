@@ -19,13 +19,11 @@
 #include "MainMenuScene.h"
 #include "MicroPhoneOfGameNode.h"
 #include "MiMusic.h"
-#include "NetContral.h"
 #include "NightCommonLayer.h"
 #include "engine/NotificationCenter.h"
 #include "NotificationNames.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
-#include "RQSocketUtilMain.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "TableRules.h"
@@ -104,7 +102,7 @@ void MainGameS::reconnectIfDown() {
     // Whether a call starts a new attempt while one is under way is the
     // connection's business; after the game over nothing is rejoined.
     if (!PlayerData::isConnecting && PlayerData::gameState != TableRules::stateGameOver) {
-        NetContral::reConnectGame();
+        requests().reConnectGame();
     }
 }
 
@@ -135,7 +133,7 @@ void MainGameS::gameUpdate(float) {
     // 3 to 13: the events, in this order whatever the state; a flag raised
     // meanwhile is seen on the next tick.
     if (PlayerData::isUpdateAddTime) {
-        NetContral::requestZuanshiNumber();
+        requests().requestZuanshiNumber();
         PlayerData::isUpdateAddTime = false;
         resetStateTime(stateSeconds + UserData::miTime);
         if (dayProgressNode) dayProgressNode->addProgressTime(UserData::miTime);
@@ -267,7 +265,7 @@ void MainGameS::leaveTable(bool fromSettings) {
     unschedule(kReconnectKey);
     // At the game over the state machine has already left the voice room.
     if (fromSettings) quitVideoRoom();
-    RQSocketUtilMain::closeConnect();
+    requests().closeConnect();
     engine::Director::getInstance()->replaceSceneStack(MainMenuScene::create());
     auto* textures = engine::TextureCache::getInstance();
     for (const std::string& picture : PlayerData::allPlayerImg) {

@@ -6,6 +6,7 @@
 #include "engine/Map.h"
 #include "KZScene.h"
 #include "TableGiftDispatch.h"
+#include "TableRequests.h"
 #include "PhaseLayerFrame.h"
 #include "TableRules.h"
 #include "engine/Vector.h"
@@ -40,8 +41,8 @@ class GameStoreAlertLayer;
 // The 12-seat table of the standard rule set. It holds no socket code: the
 // table's receive path fills PlayerData, and the scene polls it on the main
 // thread, shows the phase the server is in, and sends the player's actions
-// through NetContral. Built whole in the constructor; leaves by replacing
-// itself with the main menu.
+// through its TableRequests (NetContral's unless set). Built whole in the
+// constructor; leaves by replacing the scene stack with the main menu.
 //
 // The scene's methods are spread over a few files by concern:
 //   MainGameS.cpp        construction, schedules, observers, voice room, leaving
@@ -129,6 +130,9 @@ public:
 
     // What the scene last applied and the seconds its countdown shows.
     int getShownState() const { return shownState; }
+    // Where the player's actions go; a test may put a recorder behind it.
+    TableRequests& requests() const { return *tableRequests; }
+    void setRequests(TableRequests& requests) { tableRequests = &requests; }
     int getStateSeconds() const { return stateSeconds; }
     bool isNightActionDone() const { return nightActionDone; }
 
@@ -246,6 +250,7 @@ private:
     engine::Node* wolfBoomAnimationLayout = nullptr;
     DayProgressNode* dayProgressNode = nullptr;
     GameGiftSelectLayer* giftSelectLayer = nullptr;
+    TableRequests* tableRequests = &standardTableRequests();
     TableGiftDispatch giftDispatch;  // the seats' gift displays and the thrown gifts
     GameStoreAlertLayer* storeAlertLayer = nullptr;
     engine::Timeline* sceneTimeline = nullptr;

@@ -13,7 +13,6 @@
 #include "GameStoreAlertLayer.h"
 #include "engine/Log.h"
 #include "MiMusic.h"
-#include "NetContral.h"
 #include "engine/NotificationCenter.h"
 #include "NotificationNames.h"
 #include "PlayerData.h"
@@ -111,14 +110,14 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
     switch (TablePlayRules::seatTap(tap)) {
         case SeatTap::None: return;
         case SeatTap::ProphetCheck:
-            NetContral::propCheck(seat);
+            requests().propCheck(seat);
             // One check a night: a second quick tap sends nothing.
             PlayerData::isActionFinish = true;
             nightActionDone = true;
             W::setVisible(dayProgressNode, false);
             return;
         case SeatTap::Guard:
-            NetContral::guardOne(seat);
+            requests().guardOne(seat);
             if (guardSignNode) {
                 guardSignNode->setPosition(headPosition);
                 guardSignNode->setVisible(true);
@@ -136,7 +135,7 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
             MiMusic::getInstrins()->showEffic(2);
             return;
         case SeatTap::WolfPick:
-            NetContral::worfKill(seat);
+            requests().worfKill(seat);
             if (wolfSignNode) {
                 wolfSignNode->setPosition(headPosition);
                 wolfSignNode->setVisible(true);
@@ -145,32 +144,32 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
             MiMusic::getInstrins()->showEffic(7);
             return;
         case SeatTap::WitchPoison:
-            NetContral::warlockKill(seat);
+            requests().warlockKill(seat);
             PlayerData::isActionFinish = true;
             W::setVisible(witchLayout, "btn_kill_no", false);
             MiMusic::getInstrins()->showEffic(9);
             return;
         case SeatTap::SheriffVote:
-            NetContral::selectSheriff(seat);
+            requests().selectSheriff(seat);
             markVote();
             return;
         case SeatTap::ExileVote:
-            NetContral::selectDie(seat);
+            requests().selectDie(seat);
             markVote();
             return;
         case SeatTap::HunterShot:
-            NetContral::hunterKill(seat, 0);
+            requests().hunterKill(seat, 0);
             W::setVisible(deadSkillLayout, false);
             PlayerData::isHunterKill = true;
             PlayerData::bulletCount = 0;
             MiMusic::getInstrins()->showEffic(3);
             return;
         case SeatTap::SheriffBadge:
-            NetContral::sheriffFly(seat, 0);
+            requests().sheriffFly(seat, 0);
             W::setVisible(deadSkillLayout, false);
             return;
         case SeatTap::BadgeBeforeShot:
-            NetContral::sheriffFly(seat, 2);
+            requests().sheriffFly(seat, 2);
             PlayerData::isHunterKill = true;
             PlayerData::sheriffAndHunter = 1;
             // The prompt stays open for the shot.
@@ -178,7 +177,7 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
             W::setTexture(deadSkillLayout, "s_skillBG", kHunterSkillBackground);
             return;
         case SeatTap::ShotAfterBadge:
-            NetContral::hunterKill(seat, 1);
+            requests().hunterKill(seat, 1);
             PlayerData::bulletCount = 0;
             W::setVisible(deadSkillLayout, false);
             PlayerData::sheriffAndHunter = 0;
@@ -204,13 +203,13 @@ void MainGameS::wirePlayButtons() {
         });
     }
     if (addTimeButton) {
-        addTimeButton->addTouchEventListener([](engine::Ref* sender, TouchEventType type) {
+        addTimeButton->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
             if (type != TouchEventType::ENDED) return;
             click();
             // Enabled again by the poll and the state machine, not here.
             if (auto* pressed = dynamic_cast<engine::ui::Button*>(sender)) pressed->setEnabled(false);
-            NetContral::addTimes();
-            NetContral::requestZuanshiNumber();
+            requests().addTimes();
+            requests().requestZuanshiNumber();
         });
     }
     if (logicButton) logicButton->addTouchEventListener([](engine::Ref*, TouchEventType) {});
@@ -241,7 +240,7 @@ void MainGameS::wirePlayButtons() {
     for (int side = 0; side < 2; ++side) {
         onTouch(sayOrderLayout, side == 0 ? "btn_left" : "btn_right", [this, side] {
             click();
-            NetContral::sheriff_l_r(side);
+            requests().sheriff_l_r(side);
             W::setVisible(sayOrderLayout, false);
         });
     }
@@ -254,7 +253,7 @@ void MainGameS::wirePlayButtons() {
     });
     onTouch(wolfBoomLayout, "btn_boom", [this] {
         click();
-        NetContral::boom();
+        requests().boom();
         W::setVisible(wolfBoomLayout, false);
     });
 
@@ -290,7 +289,7 @@ void MainGameS::wirePlayButtons() {
 void MainGameS::guardGivesUp() {
     click();
     if (PlayerData::isActionFinish) return;
-    NetContral::guardOne(-1);
+    requests().guardOne(-1);
     W::setVisible(guardLayout, "btn_giveup", false);
     PlayerData::isActionFinish = true;
     nightActionDone = true;
@@ -306,7 +305,7 @@ void MainGameS::witchSaves() {
     W::setVisible(witchLayout, "btn_ok", false);
     W::setVisible(witchLayout, "btn_no", false);
     W::setVisible(witchLayout, "btn_kill_no", false);
-    NetContral::warlockSafe();
+    requests().warlockSafe();
     // No poison the night the antidote is used.
     PlayerData::isActionFinish = true;
 }
@@ -332,7 +331,7 @@ void MainGameS::witchDeclinesAntidote() {
 void MainGameS::witchSkipsPoison() {
     click();
     if (PlayerData::isActionFinish) return;
-    NetContral::warlockKill(-1);
+    requests().warlockKill(-1);
     W::setVisible(witchLayout, "btn_kill_no", false);
     // Declining the poison ends her turn: a later tap cannot poison anyway.
     PlayerData::isActionFinish = true;
@@ -341,7 +340,7 @@ void MainGameS::witchSkipsPoison() {
 void MainGameS::wolfGivesUp() {
     click();
     if (PlayerData::isActionFinish) return;
-    NetContral::worfKill(-1);
+    requests().worfKill(-1);
     W::setVisible(wolfLayout, "btn_giveup", false);
     W::setVisible(wolfSignNode, false);
     if (wolfSignTimeline) wolfSignTimeline->pause();
@@ -355,7 +354,7 @@ void MainGameS::runForSheriff() {
     W::setVisible(policeElectionLayout, "btn_electionCancel", false);
     W::setPosition(policeElectionLayout, "btn_electionCancel", kButtonCentre);
     W::setVisible(dayProgressNode, false);
-    NetContral::sheriffUp();
+    requests().sheriffUp();
 }
 
 void MainGameS::withdrawFromElection() {
@@ -368,17 +367,17 @@ void MainGameS::withdrawFromElection() {
     } else {
         W::setVisible(dayProgressNode, false);
     }
-    NetContral::sheriffDown();
+    requests().sheriffDown();
 }
 
 void MainGameS::abstainFromVote() {
     click();
     if (shownState == stateSheriffVote && !PlayerData::isActionFinish) {
-        NetContral::selectSheriff(-1);
+        requests().selectSheriff(-1);
         PlayerData::isActionFinish = true;
         W::setVisible(voterLayout, "btn_giveup", false);
     } else if (shownState == stateExileVote) {
-        NetContral::selectDie(-1);
+        requests().selectDie(-1);
         PlayerData::isActionFinish = true;
         W::setVisible(voterLayout, "btn_giveup", false);
     }
@@ -387,7 +386,7 @@ void MainGameS::abstainFromVote() {
 
 void MainGameS::endSpeech() {
     click();
-    NetContral::finishSpeak();
+    requests().finishSpeak();
     W::setVisible(changeSayLayout, false);
     PlayerData::isActionFinish = true;
     if (shownState == stateSheriffSpeech) W::setPosition(policeElectionLayout, "btn_electionCancel", kButtonCentre);
@@ -402,22 +401,22 @@ void MainGameS::deadPlayerGivesUp() {
         case DeadGiveUp::None: return;
         case DeadGiveUp::HunterGivesUp:
             W::setVisible(deadSkillLayout, false);
-            NetContral::hunterKill(-1, 0);
+            requests().hunterKill(-1, 0);
             PlayerData::bulletCount = 0;
             return;
         case DeadGiveUp::SheriffGivesUp:
             W::setVisible(deadSkillLayout, false);
-            NetContral::sheriffFly(-1, 0);
+            requests().sheriffFly(-1, 0);
             return;
         case DeadGiveUp::BadgeGivenUp:
-            NetContral::sheriffFly(-1, 2);
+            requests().sheriffFly(-1, 2);
             PlayerData::sheriffAndHunter = 1;
             W::setText(deadSkillLayout, "txt_skill", kHunterSkillText);
             W::setTexture(deadSkillLayout, "s_skillBG", kHunterSkillBackground);
             return;
         case DeadGiveUp::ShotGivenUp:
             W::setVisible(deadSkillLayout, false);
-            NetContral::hunterKill(-1, 2);
+            requests().hunterKill(-1, 2);
             PlayerData::bulletCount = 0;
             PlayerData::sheriffAndHunter = 0;
             return;
@@ -438,7 +437,7 @@ void MainGameS::giftPicked(engine::Ref*, int pickerIndex) {
             return;
         case TablePlayRules::GiftThrow::NoGift: return;
         case TablePlayRules::GiftThrow::Throw:
-            NetContral::sendThrowGift(PlayerData::sayId, gift.type);
+            requests().sendThrowGift(PlayerData::sayId, gift.type);
             UserData::money -= gift.price;
             return;
     }

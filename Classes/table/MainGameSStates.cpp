@@ -15,7 +15,6 @@
 #include "OpenEyesLayer.h"
 #include "PayData.h"
 #include "PlayerData.h"
-#include "RQSocketUtilMain.h"
 #include "TableRules.h"
 #include "UserData.h"
 #include "engine/layout/Timeline.h"
@@ -359,7 +358,7 @@ void MainGameS::updateState(EntryPass pass) {
             }
             if (runs(EntryStep::Leave)) {
                 quitVideoRoom();
-                RQSocketUtilMain::closeConnect();
+                requests().closeConnect();
             }
             if (clear) W::setVisible(nightCommonLayer, false);
             showGameOverReport();

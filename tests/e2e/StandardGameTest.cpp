@@ -23,6 +23,7 @@
 #include "RQSocketUtilMain.h"
 #include "UserData.h"
 #include "support/EngineTest.h"
+#include "support/RecordingTableRequests.h"
 
 namespace {
 
@@ -202,5 +203,37 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(EverySeat, StandardGame, ::testing::ValuesIn(seats()),
                          [](const ::testing::TestParamInfo<Seat>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The table's request seam sees every request of a whole game that the
+// server receives from the scene, in the same order and with the same fields;
+// the rest of the wire is the connection's own (greetings, the seating answer).
+TEST_F(StandardGame, TheRequestSeamSeesEveryRequestOfAGameAsTheServerDid) {
+    testsupport::RecordingTableRequests recorder(&standardTableRequests());
+    DemoGame::Options options;
+    options.identity = 3;  // the prophet: night checks, candidacy, speaking order, badge
+    options.speed = kSpeed;
+    options.realSecondsLimit = 150;
+    options.requests = &recorder;
+    DemoGame game(options);
+    DemoGame::Outcome outcome = game.play();
+    ASSERT_TRUE(outcome.ok) << outcome.failure;
+
+    std::vector<std::string> fromScene;
+    for (const auto& request : outcome.requests) {
+        if (request.tag == "<#MATCH_BEGIN#>" || request.tag == "<#P_NAME#>" || request.tag == "<#RE_CONNECT_2#>") {
+            continue;
+        }
+        fromScene.push_back(request.text());
+    }
+    EXPECT_GE(fromScene.size(), 8u);
+    EXPECT_EQ(recorder.sent, fromScene);
+    // The drop was rejoined through the seam, and the way out closed the table there.
+    EXPECT_NE(std::find(recorder.others.begin(), recorder.others.end(), "reConnectGame"), recorder.others.end());
+    EXPECT_NE(std::find(recorder.others.begin(), recorder.others.end(), "closeConnect"), recorder.others.end());
+}
 
 }  // namespace

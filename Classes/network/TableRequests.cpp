@@ -1,0 +1,6 @@
+#include "TableRequests.h"
+
+TableRequests& standardTableRequests() {
+    static TableRequestsOf<NetContral> requests;
+    return requests;
+}

@@ -7,6 +7,7 @@
 #include "GameGiftShowLayer.h"
 #include "KZGiftPoint.h"
 #include "PlayerData.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
 
@@ -17,6 +18,7 @@ constexpr int kWiperZOrder = 500;
 }  // namespace
 
 void TableGiftDispatch::buildDisplays(engine::Node* holder, int seats) {
+    for (GameGiftShowLayer* shown : _displays) shown->removeFromParent();
     _displays.clear();
     _seats = seats < 0 ? 0 : (seats > PlayerData::SEAT_COUNT ? PlayerData::SEAT_COUNT : seats);
     for (int seat = 0; seat < _seats; ++seat) {
@@ -45,22 +47,33 @@ void TableGiftDispatch::show(const engine::Vector<GameGiftInfoModel*>& gifts) {
 
 void TableGiftDispatch::show(GameGiftInfoModel* gift) {
     if (!gift) return;
-    GameGiftShowLayer* target = display(gift->getReceiverSeatId());
-    if (!target) return;
+    const int seat = gift->getReceiverSeatId();
     const ENGameGiftItemType type = gift->getGiftType();
+    GameGiftShowLayer* target = display(seat);
+    if (!target) {
+        engine::log("TableGiftDispatch: gift %d for seat %d, not a seat of this table", type, seat);
+        return;
+    }
+    // The intelligent wiper and any type without a way onto a display show nothing.
+    if (!isBadGiftType(type) && !isGoodGiftType(type) && !isWiperGiftType(type)) {
+        engine::log("TableGiftDispatch: gift type %d is not shown", type);
+        return;
+    }
     GameGiftItem* item = GameGiftItemFactory::createGameGiftItem(type, engine::Vec2(0, 0));
-    if (!item) return;
+    if (!item) {
+        engine::log("TableGiftDispatch: no picture for gift type %d", type);
+        return;
+    }
     if (isBadGiftType(type)) {
         target->addGameBadGift(item, KZGiftPoint(gift->getGiftPointX(), gift->getGiftPointY()), true);
     } else if (isGoodGiftType(type)) {
         target->addGameGoodGift(item);
-    } else if (isWiperGiftType(type)) {
+    } else {
         item->setPosition(kWiperPosition);
         target->addChild(item, kWiperZOrder);
         item->showAnimation();
         target->clearBadGiftWithAniamtion();
     }
-    // The intelligent wiper and anything above shows nothing.
 }
 
 void TableGiftDispatch::refreshAll() {

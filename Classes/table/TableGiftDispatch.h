@@ -34,7 +34,9 @@ public:
     void tick();
     void show(const engine::Vector<GameGiftInfoModel*>& gifts);
     // A bad gift sticks at its grid cell, a good one flies into its slot, the
-    // wiper plays and clears the bad gifts; other types show nothing.
+    // wiper plays and clears the bad gifts. A receiver outside the table or a
+    // type without a way onto a display (the intelligent wiper, unknown
+    // numbers) is skipped with a log line, and no item is made for it.
     void show(GameGiftInfoModel* gift);
     // Every display rebuilt from the table state's per-seat gift lists.
     void refreshAll();

@@ -17,6 +17,7 @@
 #include "UserData.h"
 #include "WireMessage.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Text.h"
 #include "voice/VoiceKit.h"
 
 using testsupport::WireFields;
@@ -346,6 +347,54 @@ TEST_F(MainGameSEventsTest, ARejoinRebuildsEverySeatsGiftsFromTheTableState) {
     EXPECT_EQ(display(2)->getSlotCount(0), 2);
     EXPECT_NE(display(2)->getBadge(0), nullptr);
     EXPECT_EQ(display(2)->getBadge(1), nullptr);
+}
+
+TEST_F(MainGameSEventsTest, ARejoinDuringAFlightLeavesOneBadgePerSlotWithTheServersCount) {
+    startGame(kVillager);
+    enter({{"<#RENG_DJ#>", 5, 101, 0, 0}});
+    play(1.1);
+    ASSERT_NE(display(5)->getBadge(0), nullptr);
+    // Two more gifts take off; the rejoin's record arrives while they fly and counts them.
+    enter({{"<#RENG_DJ#>", 5, 101, 0, 0}, {"<#RENG_DJ#>", 5, 103, 0, 0}});
+    enter({{"<#RECON_DJ#>", 1, 5, 3, 101, 0, 0, 101, 0, 0, 103, 0, 0}});
+    play(1.1);
+    std::vector<std::string> row;
+    for (int slot = 0; slot < PlayerData::GIFT_SLOT_COUNT; ++slot) {
+        engine::Sprite* badge = display(5)->getBadge(slot);
+        auto* text = badge ? dynamic_cast<engine::ui::Text*>(badge->getChildByTag(GameGiftShowLayer::kBadgeCountTag))
+                           : nullptr;
+        row.push_back(text ? text->getString() : "-");
+    }
+    EXPECT_EQ(row, (std::vector<std::string>{"X2", "X1", "-", "-", "-"}));
+    int badges = 0;
+    for (engine::Node* child : display(5)->getChildren()) {
+        badges += child->getChildByTag(GameGiftShowLayer::kBadgeCountTag) ? 1 : 0;
+    }
+    EXPECT_EQ(badges, 2);
+}
+
+TEST_F(MainGameSEventsTest, ARejoinWithTheLargestRecordTheWireCarriesShowsEveryGiftOnce) {
+    startGame(kVillager);
+    // One seat with as many items as a count may announce: bad gifts on every cell of a row, good ones in turn.
+    const int items = 4096;
+    testsupport::WireFields record = {"<#RECON_DJ#>", 1, 11, items};
+    int bad = 0;
+    for (int i = 0; i < items; ++i) {
+        if (i % 4 == 0) {
+            record.insert(record.end(), {104, 0, 0});
+        } else {
+            record.insert(record.end(), {1 + i % 3, i % 100, (i / 100) % 100});
+            ++bad;
+        }
+    }
+    enter({record});
+    EXPECT_FALSE(PlayerData::isRefreshAllGiftList);
+    EXPECT_EQ(display(11)->getBadItems().size(), static_cast<size_t>(bad));
+    EXPECT_EQ(display(11)->getSlotType(0), 104);
+    EXPECT_EQ(display(11)->getSlotCount(0), items / 4);
+    for (int seat = 0; seat < 11; ++seat) EXPECT_TRUE(display(seat)->getBadItems().empty()) << seat;
+    play(0.5);
+    EXPECT_EQ(display(11)->getBadItems().size(), static_cast<size_t>(bad));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace ui {
 
@@ -11,16 +13,91 @@ size_t utf8Length(const std::string& text) {
     return count;
 }
 
+namespace {
+
+struct TextLines {
+    float width = 0;
+    int lines = 0;
+};
+
+// Lays the text out with the metric of the header.
+TextLines layOut(const std::string& text, float fontSize, float areaWidth) {
+    TextLines out;
+    if (text.empty()) return out;
+    out.lines = 1;
+    float line = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;  // inside a character
+        if (c == '\n') {
+            out.width = std::max(out.width, line);
+            line = 0;
+            ++out.lines;
+            continue;
+        }
+        const float advance = c < 0x80 ? fontSize / 2 : fontSize;
+        if (areaWidth > 0 && line > 0 && line + advance > areaWidth) {
+            out.width = std::max(out.width, line);
+            line = 0;
+            ++out.lines;
+        }
+        line += advance;
+    }
+    out.width = std::max(out.width, line);
+    return out;
+}
+
+}  // namespace
+
 Text* Text::create(const std::string& text, const std::string& fontName, float fontSize) {
     Text* label = create();
     if (!label) return nullptr;
-    label->_text = text;
     label->_fontName = fontName;
     label->_fontSize = fontSize;
+    label->setString(text);
     return label;
 }
 
 size_t Text::getStringLength() const { return utf8Length(_text); }
+
+void Text::setString(const std::string& text) {
+    _text = text;
+    adaptToContent();
+}
+
+void Text::setFontSize(float size) {
+    _fontSize = size;
+    adaptToContent();
+}
+
+void Text::setTextAreaSize(const Size& size) {
+    _textAreaSize = size;
+    if (_adaptsToContent) {
+        adaptToContent();
+    } else {
+        Widget::setContentSize(size);
+    }
+}
+
+void Text::ignoreContentAdaptWithSize(bool ignore) {
+    _adaptsToContent = ignore;
+    if (_adaptsToContent) {
+        adaptToContent();
+    } else if (_textAreaSize.width > 0 || _textAreaSize.height > 0) {
+        Widget::setContentSize(_textAreaSize);
+    }
+}
+
+Size Text::getVirtualRendererSize() const {
+    const TextLines layout = layOut(_text, _fontSize, _textAreaSize.width);
+    return Size(layout.width, static_cast<float>(layout.lines) * (_fontSize + 3));
+}
+
+int Text::getRenderedLineCount() const { return layOut(_text, _fontSize, _textAreaSize.width).lines; }
+
+void Text::adaptToContent() {
+    if (_adaptsToContent) Widget::setContentSize(getVirtualRendererSize());
+}
 
 }  // namespace ui
 }  // namespace engine

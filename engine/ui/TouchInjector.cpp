@@ -10,6 +10,9 @@ namespace engine {
 
 namespace {
 constexpr int kTouchId = 0;
+// Apart from the taps' id, so that a tap during a hold is a second finger.
+constexpr int kHeldTouchId = 1;
+Vec2 heldAt;
 }
 
 Vec2 TouchInjector::worldCenterOf(const Node* node) {
@@ -53,5 +56,29 @@ void TouchInjector::drag(const Vec2& from, const Vec2& to, int steps) {
     }
     dispatcher->touchEnded(kTouchId, to);
 }
+
+bool TouchInjector::hold(Node* node) {
+    if (!node) return false;
+    if (isHolding()) releaseHeld();
+    heldAt = worldCenterOf(node);
+    std::vector<Node*> takers = TouchDispatcher::getInstance()->touchBegan(kHeldTouchId, heldAt);
+    return std::find(takers.begin(), takers.end(), node) != takers.end();
+}
+
+void TouchInjector::moveHeld(const Vec2& world) {
+    if (!isHolding()) return;
+    heldAt = world;
+    TouchDispatcher::getInstance()->touchMoved(kHeldTouchId, world);
+}
+
+void TouchInjector::releaseHeld() {
+    if (isHolding()) TouchDispatcher::getInstance()->touchEnded(kHeldTouchId, heldAt);
+}
+
+void TouchInjector::cancelHeld() {
+    if (isHolding()) TouchDispatcher::getInstance()->touchCancelled(kHeldTouchId);
+}
+
+bool TouchInjector::isHolding() { return TouchDispatcher::getInstance()->isTouchActive(kHeldTouchId); }
 
 }  // namespace engine

@@ -21,6 +21,16 @@ public:
     // A touch from one point to another in `steps` moves.
     static void drag(const Vec2& from, const Vec2& to, int steps = 5);
     static Vec2 worldCenterOf(const Node* node);
+
+    // A finger that stays down: the touch begins at the node's centre and
+    // stays active across frames until moved, released or cancelled (one
+    // held touch at a time; holding again first releases the previous one
+    // where it was). True when that node took the touch.
+    static bool hold(Node* node);
+    static void moveHeld(const Vec2& world);
+    static void releaseHeld();
+    static void cancelHeld();
+    static bool isHolding();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/ui/TouchInjector.h"
 #include "engine/ui/UI.h"
 #include "support/TouchHelper.h"
 
@@ -202,6 +203,80 @@ TEST_F(ScrollingWidgetsTest, PageViewTurnsBySwipeAndRaisesTurning) {
     pv->removePageAtIndex(0);
     EXPECT_EQ(pv->getPages().size(), 2u);
     EXPECT_EQ(pv->getPage(0)->getName(), "page_2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScrollingWidgetsTest, AHeldTouchStaysDownAcrossFramesUntilReleasedOrCancelled) {
+    ui::ListView* l = list();
+    std::vector<std::string> events;
+    l->addTouchEventListener([&](Ref*, Type t) { events.push_back(std::to_string(int(t))); });
+    for (int i = 0; i < 8; ++i) l->pushBackCustomItem(cell("c" + std::to_string(i)));
+
+    ASSERT_TRUE(TouchInjector::hold(l));
+    runFrames(3);
+    EXPECT_TRUE(TouchInjector::isHolding());
+    EXPECT_EQ(events, (std::vector<std::string>{"0"}));
+    // A tap elsewhere meanwhile is another finger: the held one stays down.
+    testsupport::tapAt(Vec2(1000, 600));
+    EXPECT_TRUE(TouchInjector::isHolding());
+    TouchInjector::moveHeld(TouchInjector::worldCenterOf(l) + Vec2(0, 60));
+    EXPECT_EQ(events.back(), "1");
+    TouchInjector::releaseHeld();
+    EXPECT_FALSE(TouchInjector::isHolding());
+    EXPECT_EQ(events.back(), "2");
+
+    ASSERT_TRUE(TouchInjector::hold(l));
+    TouchInjector::cancelHeld();
+    EXPECT_EQ(events.back(), "3");
+    EXPECT_FALSE(TouchInjector::isHolding());
+    TouchInjector::releaseHeld();  // nothing held: nothing sent
+    EXPECT_EQ(events.back(), "3");
+}
+
+TEST_F(ScrollingWidgetsTest, TextIsLaidOutWithTheDocumentedMetric) {
+    struct Case {
+        const char* text;
+        float fontSize;
+        float areaWidth;
+        Size rendered;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"", 20, 0, Size(0, 0), 0},
+        {"abcd", 20, 0, Size(40, 23), 1},                   // ASCII: half the font size each
+        {"你好", 20, 0, Size(40, 23), 1},                   // wide: the whole font size
+        {"a你", 30, 0, Size(45, 33), 1},                    // mixed, another size
+        {"abcdefghij", 20, 45, Size(40, 69), 3},            // wraps at any character
+        {"abcdefghij", 20, 50, Size(50, 46), 2},            // exactly the width fits
+        {"你好你好", 20, 10, Size(20, 92), 4},              // wider than the area: one per line
+        {"ab\ncde", 20, 0, Size(30, 46), 2},                // a line break
+        {"aaaa", 20, -5, Size(40, 23), 1},                  // no width: one line
+    };
+    for (const Case& c : cases) {
+        auto* text = ui::Text::create(c.text, "", c.fontSize);
+        text->setTextAreaSize(Size(c.areaWidth, 0));
+        EXPECT_EQ(text->getVirtualRendererSize(), c.rendered) << c.text << " at " << c.areaWidth;
+        EXPECT_EQ(text->getRenderedLineCount(), c.lines) << c.text;
+        EXPECT_EQ(text->getContentSize(), c.rendered) << "adapts by default: " << c.text;
+    }
+}
+
+TEST_F(ScrollingWidgetsTest, TextThatStopsAdaptingKeepsItsAreaAsItsSizeAndStillWraps) {
+    auto* text = ui::Text::create("short", "", 20);
+    EXPECT_EQ(text->getContentSize(), Size(50, 23));
+    text->ignoreContentAdaptWithSize(false);
+    text->setTextAreaSize(Size(60, 0));
+    EXPECT_EQ(text->getContentSize(), Size(60, 0));
+    text->setString("a longer message");  // 16 characters: 6 + 6 + 4
+    EXPECT_EQ(text->getContentSize(), Size(60, 0));
+    EXPECT_EQ(text->getVirtualRendererSize(), Size(60, 69));
+    text->setTextAreaSize(text->getVirtualRendererSize());  // the same lines at their own width
+    EXPECT_EQ(text->getVirtualRendererSize(), Size(60, 69));
+    text->ignoreContentAdaptWithSize(true);
+    EXPECT_EQ(text->getContentSize(), Size(60, 69));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ bool KZGameMsgModel::setMsgWithJosnString(const std::string& json) {
     // The chat server's text may nest as deep as its length allows (up to a
     // megabyte of brackets): the iterative parser keeps its depth on the
     // heap, where the recursive one would run out of stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+    // A peer's text that is no valid UTF-8 is refused like any broken record.
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(json.data(), json.size());
     if (document.HasParseError()) {
         engine::log("Json HasParseError");
         return false;

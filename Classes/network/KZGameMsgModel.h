@@ -17,7 +17,7 @@ public:
     // Both texts are non-empty.
     bool isMsgAvailable() const;
     // Fills the record from a received JSON text. False (with a log line) when
-    // the text is no chat record; a record whose name or text is empty keeps
+    // the text is no chat record or no valid UTF-8; a record whose name or text is empty keeps
     // what it read and is reported as not available.
     bool setMsgWithJosnString(const std::string& json);
     // The record's JSON text, members in the order above, without spaces.

@@ -23,6 +23,20 @@ public:
     }
 };
 
+// Cuts a valid UTF-8 text after `limit` characters; true when it cut.
+bool cutToCharacters(std::string& text, size_t limit) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (characters == limit) {
+            text.resize(i);
+            return true;
+        }
+        ++characters;
+    }
+    return false;
+}
+
 struct Chat {
     std::mutex mutex;  // one connect at a time; guards `current`
     std::shared_ptr<Connection> current;
@@ -91,6 +105,12 @@ void RQSocketUtilOfChat::addReceivedMessage(const std::string& json) {
     engine::log("接收msgJson : %s", json.c_str());
     KZGameMsgModel* record = KZGameMsgModel::create();
     if (!record || !record->setMsgWithJosnString(json)) return;
+    if (cutToCharacters(record->u_name, kMaxNameCharacters)) {
+        engine::log("聊天昵称过长，只保留前 %zu 个字", kMaxNameCharacters);
+    }
+    if (cutToCharacters(record->u_message, kMaxMessageCharacters)) {
+        engine::log("聊天消息过长，只保留前 %zu 个字", kMaxMessageCharacters);
+    }
     while (UserData::gameMsgVector.size() >= kMaxKeptMessages) UserData::gameMsgVector.erase(0);
     UserData::gameMsgVector.pushBack(record);
     ++UserData::gameMsgTag;

@@ -28,10 +28,14 @@ public:
 
     // Main thread: a received text becomes a chat record at the end of
     // UserData::gameMsgVector, which keeps the newest 50, and counts
-    // UserData::gameMsgTag up. A text that is no valid record is dropped.
+    // UserData::gameMsgTag up. A text that is no valid record is dropped; a
+    // name or a message longer than the panels show is cut (at a character)
+    // and logged.
     static void addReceivedMessage(const std::string& json);
 
     static constexpr size_t kMaxKeptMessages = 50;
+    static constexpr size_t kMaxNameCharacters = 32;
+    static constexpr size_t kMaxMessageCharacters = 500;
 
     // The decoder of the chat connection's messages (also fed by the fuzz target).
     static std::shared_ptr<const MessageDecoder> decoder();

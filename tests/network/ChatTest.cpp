@@ -193,3 +193,28 @@ TEST_F(ChatConnectionTest, ARecordCutShortIsDroppedAndTheConnectionCloses) {
     // count follows on its accept thread.
     EXPECT_TRUE(chat.waitForConnections(2));
 }
+
+TEST_F(ChatConnectionTest, APeersRecordIsKeptOnlyAsValidUtf8AndWithinThePanelsLengths) {
+    ASSERT_TRUE(NetContralOfChat::connectServer());
+    ASSERT_TRUE(chat.waitForConnections(1));
+    const std::string name32(32, 'n');
+    std::string wideName;
+    for (int i = 0; i < 40; ++i) wideName += "狼";
+    std::string longMessage;
+    for (int i = 0; i < 499; ++i) longMessage += "m";
+    longMessage += "🌙🌙";  // the 500th character is four bytes long; the 501st is cut
+    deliver({ChatScript::record("bad\xff", "x"), ChatScript::record("a", "\xe7\x8b"),
+             ChatScript::record("a", "\xc0\xaf"),  // an overlong form
+             ChatScript::record(name32, "fits"), ChatScript::record(wideName, longMessage)},
+            2);
+    ASSERT_EQ(UserData::gameMsgVector.size(), 2u);
+    EXPECT_EQ(UserData::gameMsgVector.at(0)->u_name, name32);
+    EXPECT_EQ(UserData::gameMsgVector.at(0)->u_message, "fits");
+    std::string wide32;
+    for (int i = 0; i < 32; ++i) wide32 += "狼";
+    EXPECT_EQ(UserData::gameMsgVector.at(1)->u_name, wide32);
+    EXPECT_EQ(UserData::gameMsgVector.at(1)->u_message, std::string(499, 'm') + "🌙");
+    EXPECT_TRUE(engine::LogSink::contains("聊天昵称过长，只保留前 32 个字"));
+    EXPECT_TRUE(engine::LogSink::contains("聊天消息过长，只保留前 500 个字"));
+    EXPECT_TRUE(NetContralOfChat::isConnect());
+}

@@ -3,22 +3,34 @@
 #include <string>
 #include <vector>
 
+#include "NetContralOfChat.h"
 #include "engine/Engine.h"
 #include "support/LobbyScript.h"
 
 namespace socialtest {
 
-// A running scene and a logged-in lobby connection to a scripted server: the
-// social views are built from the shipped layouts, fed by the real decoders
-// and pressed through real touches.
+// A running scene and a logged-in lobby connection to a scripted server (and
+// the chat connection pointed at a scripted chat server): the social views
+// are built from the shipped layouts, fed by the real decoders and pressed
+// through real touches.
 class SocialViewTest : public testsupport::LobbyServerTest {
 protected:
     void SetUp() override {
         LobbyServerTest::SetUp();
+        _savedChatIp = NetContralOfChat::chatIp;
+        _savedChatPort = NetContralOfChat::chatPort;
+        NetContralOfChat::chatIp = "127.0.0.1";
+        NetContralOfChat::chatPort = chat.port();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         runFrames(1);
         engine::AudioEngine::getInstance()->clearHistory();
+    }
+    void TearDown() override {
+        NetContralOfChat::closeConnect();
+        NetContralOfChat::chatIp = _savedChatIp;
+        NetContralOfChat::chatPort = _savedChatPort;
+        LobbyServerTest::TearDown();
     }
 
     // The view's panel, hidden, in the running scene, as the menu keeps it.
@@ -47,7 +59,12 @@ protected:
 
     static std::vector<std::string> effects() { return engine::AudioEngine::getInstance()->effectHistory(); }
 
+    testsupport::ScriptedServer chat;
     engine::Scene* scene = nullptr;
+
+private:
+    std::string _savedChatIp;
+    unsigned short _savedChatPort = 0;
 };
 
 }  // namespace socialtest

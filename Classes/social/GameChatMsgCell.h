@@ -2,13 +2,9 @@
 
 #include "engine/ui/Widget.h"
 
-namespace engine {
-class Node;
-class Sprite;
-namespace ui {
+namespace engine::ui {
 class Text;
 }
-}  // namespace engine
 
 class KZGameMsgModel;
 

@@ -45,7 +45,7 @@ bool GameChatMsgCell::init() {
 void GameChatMsgCell::setupCellWithModel(KZGameMsgModel* model) {
     if (!model || !_name || !_message) return;
     _name->setString(model->u_name + ":");
-    const Size nameSize = _name->getContentSize();
+    const Size nameSize = _name->getVirtualRendererSize();
     log("nameSize = (%f,%f)", nameSize.width, nameSize.height);
     _message->setPositionX(nameSize.width + kNameGap);
     // An over-wide name leaves no room: the message then runs on one line.

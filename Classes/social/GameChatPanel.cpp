@@ -139,7 +139,7 @@ void GameChatPanel::refreshGameMessage() {
 void GameChatPanel::refreshBar(KZGameMsgModel* newest) {
     if (!_barName || !_barMessage) return;
     _barName->setString(newest->u_name + ":");
-    const float x = _barName->getContentSize().width + kNameGap;
+    const float x = _barName->getVirtualRendererSize().width + kNameGap;
     _barMessage->setPositionX(x);
     _barMessage->setTextAreaSize(
         Size(std::max(0.f, _traits.barMessageLimit - x), _barMessage->getContentSize().height));

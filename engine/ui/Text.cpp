@@ -72,20 +72,12 @@ void Text::setFontSize(float size) {
 
 void Text::setTextAreaSize(const Size& size) {
     _textAreaSize = size;
-    if (_adaptsToContent) {
-        adaptToContent();
-    } else {
-        Widget::setContentSize(size);
-    }
+    adaptToContent();
 }
 
 void Text::ignoreContentAdaptWithSize(bool ignore) {
-    _adaptsToContent = ignore;
-    if (_adaptsToContent) {
-        adaptToContent();
-    } else if (_textAreaSize.width > 0 || _textAreaSize.height > 0) {
-        Widget::setContentSize(_textAreaSize);
-    }
+    _sizing = ignore ? Sizing::Content : Sizing::Area;
+    adaptToContent();
 }
 
 Size Text::getVirtualRendererSize() const {
@@ -96,7 +88,8 @@ Size Text::getVirtualRendererSize() const {
 int Text::getRenderedLineCount() const { return layOut(_text, _fontSize, _textAreaSize.width).lines; }
 
 void Text::adaptToContent() {
-    if (_adaptsToContent) Widget::setContentSize(getVirtualRendererSize());
+    if (_sizing == Sizing::Content) Widget::setContentSize(getVirtualRendererSize());
+    if (_sizing == Sizing::Area) Widget::setContentSize(_textAreaSize);
 }
 
 }  // namespace ui

@@ -18,9 +18,10 @@ namespace ui {
 //   always starts a line. A width of 0 is one unbounded line.
 // The rendered size is (widest line, lines x line height); (0, 0) when empty.
 //
-// By default the content size follows the rendered size, as on a screen;
-// ignoreContentAdaptWithSize(false) stops that: the content size is then the
-// text area (or what setContentSize gave) and the text still wraps.
+// The content size stays what the designer file (or setContentSize) gave,
+// until the view chooses: ignoreContentAdaptWithSize(true) makes it follow the
+// rendered size on every change, (false) makes it the text area, in which the
+// text still wraps.
 class Text : public Widget {
 public:
     ENGINE_CREATE_FUNC(Text)
@@ -41,9 +42,9 @@ public:
     void setTextAreaSize(const Size& size);
     const Size& getTextAreaSize() const { return _textAreaSize; }
 
-    // true (the default): the content size is the rendered size.
+    // true: the content size is the rendered size; false: the text area.
     void ignoreContentAdaptWithSize(bool ignore);
-    bool isIgnoreContentAdaptWithSize() const { return _adaptsToContent; }
+    bool isIgnoreContentAdaptWithSize() const { return _sizing == Sizing::Content; }
     // The size the text takes when drawn (see the metric above).
     Size getVirtualRendererSize() const;
     // Lines as drawn, after wrapping.
@@ -58,7 +59,8 @@ protected:
     float _fontSize = 20.f;
     Color4B _textColor;
     Size _textAreaSize;
-    bool _adaptsToContent = true;
+    enum class Sizing { AsSet, Content, Area };
+    Sizing _sizing = Sizing::AsSet;
 };
 
 size_t utf8Length(const std::string& text);

@@ -260,13 +260,19 @@ TEST_F(ScrollingWidgetsTest, TextIsLaidOutWithTheDocumentedMetric) {
         text->setTextAreaSize(Size(c.areaWidth, 0));
         EXPECT_EQ(text->getVirtualRendererSize(), c.rendered) << c.text << " at " << c.areaWidth;
         EXPECT_EQ(text->getRenderedLineCount(), c.lines) << c.text;
-        EXPECT_EQ(text->getContentSize(), c.rendered) << "adapts by default: " << c.text;
+        EXPECT_EQ(text->getContentSize(), Size(0, 0)) << "as set until the view chooses: " << c.text;
+        text->ignoreContentAdaptWithSize(true);
+        EXPECT_EQ(text->getContentSize(), c.rendered) << c.text;
     }
 }
 
 TEST_F(ScrollingWidgetsTest, TextThatStopsAdaptingKeepsItsAreaAsItsSizeAndStillWraps) {
     auto* text = ui::Text::create("short", "", 20);
-    EXPECT_EQ(text->getContentSize(), Size(50, 23));
+    text->setContentSize(Size(200, 40));  // as a designer file gives it
+    text->setString("shorter");
+    EXPECT_EQ(text->getContentSize(), Size(200, 40));
+    text->ignoreContentAdaptWithSize(true);
+    EXPECT_EQ(text->getContentSize(), Size(70, 23));
     text->ignoreContentAdaptWithSize(false);
     text->setTextAreaSize(Size(60, 0));
     EXPECT_EQ(text->getContentSize(), Size(60, 0));

@@ -84,7 +84,7 @@ TEST_F(GameChatLayerTest, ARecordShowsInTheBarAndTheListWithinASecond) {
     EXPECT_EQ(rowName(0), "Ann:");
     // The bar's message starts 10 after the name and ends at the panel's limit.
     auto* barMessage = WidgetLookup::findAs<ui::Text>(panel, "txt_msg");
-    const float nameWidth = WidgetLookup::findAs<ui::Text>(panel, "txt_name")->getContentSize().width;
+    const float nameWidth = WidgetLookup::findAs<ui::Text>(panel, "txt_name")->getVirtualRendererSize().width;
     EXPECT_FLOAT_EQ(barMessage->getPositionX(), nameWidth + 10);
     EXPECT_FLOAT_EQ(barMessage->getTextAreaSize().width, 480 - nameWidth - 10);
 }
@@ -252,7 +252,7 @@ TEST_F(GameChatLayerTest, RowsPlaceWrapAndSizeTheirMessage) {
         ASSERT_NE(row, nullptr);
         auto* name = WidgetLookup::findAs<ui::Text>(row, "txt_name");
         auto* message = WidgetLookup::findAs<ui::Text>(row, "txt_msg");
-        const float nameWidth = name->getContentSize().width;
+        const float nameWidth = name->getVirtualRendererSize().width;
         EXPECT_FLOAT_EQ(message->getPositionX(), nameWidth + 10) << c.name;
         const float lines = c.areaWidth > 0 ? static_cast<float>(message->getRenderedLineCount()) : 1.f;
         EXPECT_FLOAT_EQ(row->getContentSize().height, c.height) << c.width << " " << c.message;
@@ -281,7 +281,7 @@ TEST_F(GameChatLayerTest, TheNarrowPanelUsesItsOwnFileLimitAndRows) {
     ASSERT_EQ(rows->getItems().size(), 1u);
     EXPECT_EQ(rows->getItem(0)->getContentSize().width, 460);
     auto* barMessage = WidgetLookup::findAs<ui::Text>(narrow, "txt_msg");
-    const float nameWidth = WidgetLookup::findAs<ui::Text>(narrow, "txt_name")->getContentSize().width;
+    const float nameWidth = WidgetLookup::findAs<ui::Text>(narrow, "txt_name")->getVirtualRendererSize().width;
     EXPECT_FLOAT_EQ(barMessage->getTextAreaSize().width, 420 - nameWidth - 10);
     EXPECT_EQ(narrow->traits().scheduleKey, std::string("schedule_GameMinChatMessage"));
 }

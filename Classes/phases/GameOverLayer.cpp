@@ -11,6 +11,7 @@
 #include "PhaseHeads.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
+#include "ShareInvitation.h"
 #include "TableRules.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,6 @@
 using namespace engine;
 
 namespace {
-const char* const kShareTitle = "【Tolva狼人杀】竞技狼人杀桌游";
 const char* const kSuccess = "GameOverLayer/gol_signResult_success.png";
 const char* const kFail = "GameOverLayer/gol_signResult_fail.png";
 
@@ -244,7 +244,7 @@ void GameOverLayer::share() {
             if (!succeeded) return;
             engine::log("截图成功");
             engine::log("路径----：%s", file.c_str());
-            KZUMShareKitManager::getManager()->openShare("", kShareTitle, file.c_str(), nullptr, [file](bool shared) {
+            KZUMShareKitManager::getManager()->openShare("", ShareInvitation::title.c_str(), file.c_str(), nullptr, [file](bool shared) {
                 if (!shared) return;
                 engine::log("分享成功啦");
                 FileUtils::getInstance()->removeFile(file);

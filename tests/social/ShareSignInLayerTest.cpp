@@ -112,6 +112,7 @@ TEST_F(ShareSignInLayerTest, ASuccessIsReportedOnceFromTheMainThreadAndTheReplie
     EXPECT_EQ(UMShareBoard::requests().size(), 2u);
 
     finishShareOnAnotherThread(200);
+    EXPECT_TRUE(lobby.expectNothingMore(0)) << "the SDK's thread sends nothing itself";
     EXPECT_TRUE(expectFromMainThread({"<#SHARE_SUCCESS#>"}));
     finishShareOnAnotherThread(200);  // the board answers the second tap too
     runFrames(3);

@@ -67,7 +67,7 @@ SeatTap deadPlayerTap(const SeatTapContext& tap) {
 }  // namespace
 
 SeatTap seatTap(const SeatTapContext& tap) {
-    if (!TableRules::isSeat(tap.seat) || !tap.seatAlive) return SeatTap::None;
+    if (!TableRules::isSeat(tap.seat, tap.shape) || !tap.seatAlive) return SeatTap::None;
     if (tap.self.dead) return deadPlayerTap(tap);
     if (tap.self.alive) return livingPlayerTap(tap);
     return SeatTap::None;  // the own seat is not at the table
@@ -84,10 +84,10 @@ DeadGiveUp deadGiveUp(const TableRules::LocalPlayer& self, int sheriffAndHunter,
     }
 }
 
-GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money) {
+GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money, const TableShape& shape) {
     GiftThrow result;
     if (!TableRules::isSpeechState(shownState)) return result;
-    if (!TableRules::isSeat(speaker)) {
+    if (!TableRules::isSeat(speaker, shape)) {
         result.outcome = GiftThrow::NoSpeaker;
         return result;
     }

@@ -30,6 +30,7 @@ struct SeatTapContext {
     int sheriffAndHunter = 0;
     int bulletCount = 0;
     int sheriffId = -1;
+    TableShape shape;  // the table's seats: a tap outside them does nothing
 };
 
 enum class SeatTap {
@@ -75,6 +76,7 @@ struct GiftThrow {
     int type = 0;
     int price = 0;
 };
-GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money);
+GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money,
+                    const TableShape& shape = TableShape::standard());
 
 }  // namespace TablePlayRules

@@ -9,15 +9,15 @@ bool isSpeechState(int state) {
            state == stateDaySpeech;
 }
 
-bool isSeat(int seat) { return seat >= 0 && seat < PlayerData::SEAT_COUNT; }
+bool isSeat(int seat, const TableShape& shape) { return shape.isSeat(seat) && seat < PlayerData::SEAT_COUNT; }
 
 bool isRoleIdentity(int identity) {
     return identity >= PlayerData::IDENTITY_WOLF && identity <= PlayerData::IDENTITY_GUARD;
 }
 
-LocalPlayer LocalPlayer::fromTable() {
+LocalPlayer LocalPlayer::fromTable(const TableShape& shape) {
     LocalPlayer self;
-    if (isSeat(PlayerData::selfSeatId)) {
+    if (isSeat(PlayerData::selfSeatId, shape)) {
         self.seat = PlayerData::selfSeatId;
         self.dead = PlayerData::allPlayerDie[self.seat];
         self.alive = !self.dead;
@@ -195,21 +195,23 @@ DeadSkillPrompt deadSkillPrompt(const LocalPlayer& self, int sheriffAndHunter, i
     return prompt;
 }
 
-bool mayVoteInExile(const LocalPlayer& self, const bool (&tieBreakCandidates)[12]) {
-    return self.alive && !tieBreakCandidates[self.seat];
+bool mayVoteInExile(const LocalPlayer& self, const bool (&tieBreakCandidates)[TableShape::kMaxSeats],
+                    const TableShape& shape) {
+    return self.alive && isSeat(self.seat, shape) && !tieBreakCandidates[self.seat];
 }
 
-bool mayVoteForSheriff(const LocalPlayer& self, const int (&sheriffUp)[12]) {
+bool mayVoteForSheriff(const LocalPlayer& self, const int (&sheriffUp)[TableShape::kMaxSeats], const TableShape& shape) {
     // Candidates, also those who withdrew, do not vote.
-    return self.seat >= 0 && sheriffUp[self.seat] == 0;
+    return isSeat(self.seat, shape) && sheriffUp[self.seat] == 0;
 }
 
-std::array<int, 12> reportPlaces(const int (&identities)[12], int selfSeat, int selfIdentity) {
-    std::array<int, 12> places{};
+std::array<int, TableShape::kMaxSeats> reportPlaces(const int (&identities)[TableShape::kMaxSeats], int selfSeat,
+                                                    int selfIdentity, const TableShape& shape) {
+    std::array<int, TableShape::kMaxSeats> places{};
     bool taken[13] = {};
     int villagers = 0;
     int wolves = 0;
-    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+    for (int seat = 0; seat < shape.seats && seat < TableShape::kMaxSeats; ++seat) {
         const int identity = seat == selfSeat ? selfIdentity : identities[seat];
         int place = 0;
         switch (identity) {

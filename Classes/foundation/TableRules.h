@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameStates.h"
+#include "TableShape.h"
 
 // The decisions of the standard table's state machine, apart from its
 // widgets: what a state counts down, which bar it shows, which sounds mark its
@@ -16,8 +17,8 @@ namespace TableRules {
 using namespace GameStates;
 
 bool isSpeechState(int state);
-// A seat of the table (0..11); anything else means nobody.
-bool isSeat(int seat);
+// A seat of the table (0..11 at 12 seats); anything else means nobody.
+bool isSeat(int seat, const TableShape& shape = TableShape::standard());
 // An identity that a player can hold at the standard table (0..5).
 bool isRoleIdentity(int identity);
 
@@ -30,7 +31,8 @@ struct LocalPlayer {
 
     bool is(int role) const { return identity >= 0 && identity == role; }
     bool sits(int otherSeat) const { return seat >= 0 && seat == otherSeat; }
-    static LocalPlayer fromTable();  // reads PlayerData
+    // Reads PlayerData; an own seat outside the table's shape is none.
+    static LocalPlayer fromTable(const TableShape& shape = TableShape::standard());
 };
 
 // Seconds a state counts down on entry; -1 for a state that keeps the count.
@@ -118,14 +120,18 @@ DeadSkillPrompt deadSkillPrompt(const LocalPlayer& self, int sheriffAndHunter, i
 
 // Whether the local player may vote: the exile vote (dead players and
 // tie-break candidates may not) and the sheriff vote (only who never ran).
-bool mayVoteInExile(const LocalPlayer& self, const bool (&tieBreakCandidates)[12]);
-bool mayVoteForSheriff(const LocalPlayer& self, const int (&sheriffUp)[12]);
+bool mayVoteInExile(const LocalPlayer& self, const bool (&tieBreakCandidates)[TableShape::kMaxSeats],
+                    const TableShape& shape = TableShape::standard());
+bool mayVoteForSheriff(const LocalPlayer& self, const int (&sheriffUp)[TableShape::kMaxSeats],
+                       const TableShape& shape = TableShape::standard());
 
-// Places 1..12 of the end-of-game report, per seat (0: no place): 1 prophet,
-// 2 witch, 3 hunter, 4 guard, 5-8 the first four villagers, 9-12 the first
-// four wolves in seat order. The own seat shows `selfIdentity`, the others
-// what `identities` tells this player; unknown identities get no place, and
-// a place is never given twice.
-std::array<int, 12> reportPlaces(const int (&identities)[12], int selfSeat, int selfIdentity);
+// Places 1..12 of the end-of-game report, per seat of the table (0: no
+// place; seats beyond the shape have none): 1 prophet, 2 witch, 3 hunter,
+// 4 guard, 5-8 the first four villagers, 9-12 the first four wolves in seat
+// order. The own seat shows `selfIdentity`, the others what `identities`
+// tells this player; unknown identities get no place, and a place is never
+// given twice.
+std::array<int, TableShape::kMaxSeats> reportPlaces(const int (&identities)[TableShape::kMaxSeats], int selfSeat,
+                                                    int selfIdentity, const TableShape& shape = TableShape::standard());
 
 }  // namespace TableRules

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-VoteTally::Groups VoteTally::group(const std::vector<Ballot>& ballots) {
+VoteTally::Groups VoteTally::group(const std::vector<Ballot>& ballots, const TableShape& shape) {
     // Keyed by target, so the groups come out by ascending seat, abstentions
     // (-1) first; voters keep the order of the ballots.
     std::map<int, std::vector<int>> byTarget;
     std::vector<Ballot> sorted;
     for (const Ballot& ballot : ballots) {
-        if (isSeat(ballot.voter) && isVoteTarget(ballot.target)) sorted.push_back(ballot);
+        if (isSeat(ballot.voter, shape) && isVoteTarget(ballot.target, shape)) sorted.push_back(ballot);
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Ballot& a, const Ballot& b) { return a.voter < b.voter; });
@@ -26,8 +26,8 @@ VoteTally::Groups VoteTally::group(const std::vector<Ballot>& ballots) {
     return groups;
 }
 
-bool VoteTally::applySheriffSupport(Groups& groups, int sheriffSeat, int sheriffVote) {
-    if (!isSeat(sheriffSeat) || !isSeat(sheriffVote) || groups.empty()) return false;
+bool VoteTally::applySheriffSupport(Groups& groups, int sheriffSeat, int sheriffVote, const TableShape& shape) {
+    if (!isSeat(sheriffSeat, shape) || !isSeat(sheriffVote, shape) || groups.empty()) return false;
     auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.key == sheriffVote; });
     if (it == groups.end()) return false;
     if (it == groups.begin()) return true;
@@ -46,27 +46,28 @@ bool VoteTally::isTie(const Groups& groups, bool sheriffSupport) {
     return contested[1]->voters.size() >= contested[0]->voters.size();
 }
 
-VoteTally::Result VoteTally::sheriffElection(const int (&votes)[kSeatCount], const int (&sheriffUp)[kSeatCount]) {
+VoteTally::Result VoteTally::sheriffElection(const int (&votes)[kSeatCount], const int (&sheriffUp)[kSeatCount],
+                                             const TableShape& shape) {
     std::vector<Ballot> ballots;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
+    for (int seat = 0; seat < shape.seats && seat < kSeatCount; ++seat) {
         if (sheriffUp[seat] == 0) ballots.push_back(Ballot{seat, votes[seat]});
     }
     Result result;
-    result.groups = group(ballots);
+    result.groups = group(ballots, shape);
     result.tie = isTie(result.groups, false);
     return result;
 }
 
 VoteTally::Result VoteTally::exileVote(const int (&votes)[kSeatCount], const bool (&dead)[kSeatCount], int justDied,
-                                       int sheriffSeat) {
+                                       int sheriffSeat, const TableShape& shape) {
     std::vector<Ballot> ballots;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
+    for (int seat = 0; seat < shape.seats && seat < kSeatCount; ++seat) {
         if (!dead[seat] || seat == justDied) ballots.push_back(Ballot{seat, votes[seat]});
     }
     Result result;
-    result.groups = group(ballots);
-    int sheriffVote = isSeat(sheriffSeat) ? votes[sheriffSeat] : kAbstain;
-    result.sheriffSupport = applySheriffSupport(result.groups, sheriffSeat, sheriffVote);
+    result.groups = group(ballots, shape);
+    int sheriffVote = isSeat(sheriffSeat, shape) ? votes[sheriffSeat] : kAbstain;
+    result.sheriffSupport = applySheriffSupport(result.groups, sheriffSeat, sheriffVote, shape);
     result.tie = isTie(result.groups, result.sheriffSupport);
     return result;
 }
@@ -79,11 +80,11 @@ int VoteTally::rowCount(const Groups& groups) {
     return rows;
 }
 
-VoteTally::Layout VoteTally::layout(const Groups& groups) {
+VoteTally::Layout VoteTally::layout(const Groups& groups, const TableShape& shape) {
     Layout result;
     int row = 0;
     for (const Group& g : groups) {
-        int entry = g.key == kAbstain ? kAbstainEntry : g.key;
+        int entry = g.key == kAbstain ? shape.abstainEntry() : g.key;
         result.votees.push_back(Place{entry, 0, row, 0.f, -kRowHeight * row});
         int k = 0;
         for (int voter : g.voters) {
@@ -124,8 +125,8 @@ int entryAt(const std::vector<int>& pattern, int index) {
 
 }  // namespace
 
-std::string VoteTally::patternText(const std::vector<int>& pattern, int sheriffSeat) {
-    constexpr int kRound = kSeatCount;
+std::string VoteTally::patternText(const std::vector<int>& pattern, int sheriffSeat, const TableShape& shape) {
+    const int kRound = shape.seats;
     std::vector<Ballot> first;
     std::vector<Ballot> tieBreak;
     for (int i = 0; i < static_cast<int>(pattern.size()); ++i) {
@@ -136,15 +137,17 @@ std::string VoteTally::patternText(const std::vector<int>& pattern, int sheriffS
             tieBreak.push_back(Ballot{i - kRound, pattern[i]});
         }
     }
-    Groups firstGroups = group(first);
-    Groups tieBreakGroups = group(tieBreak);
+    Groups firstGroups = group(first, shape);
+    Groups tieBreakGroups = group(tieBreak, shape);
 
-    bool sheriffKnown = isSeat(sheriffSeat);
+    bool sheriffKnown = isSeat(sheriffSeat, shape);
     int firstTarget = sheriffKnown ? entryAt(pattern, sheriffSeat) : kAbstain;
     int tieBreakTarget = firstTarget;
-    if (sheriffKnown && pattern.size() == 2 * kRound) tieBreakTarget = entryAt(pattern, sheriffSeat + kRound);
-    applySheriffSupport(firstGroups, sheriffSeat, firstTarget);
-    applySheriffSupport(tieBreakGroups, sheriffSeat, tieBreakTarget);
+    if (sheriffKnown && pattern.size() == static_cast<size_t>(2 * kRound)) {
+        tieBreakTarget = entryAt(pattern, sheriffSeat + kRound);
+    }
+    applySheriffSupport(firstGroups, sheriffSeat, firstTarget, shape);
+    applySheriffSupport(tieBreakGroups, sheriffSeat, tieBreakTarget, shape);
 
     std::string text;
     appendGroups(text, firstGroups);
@@ -156,12 +159,12 @@ std::string VoteTally::patternText(const std::vector<int>& pattern, int sheriffS
 }
 
 std::string VoteTally::boardText(const std::map<int, std::vector<int>>& patterns, const std::map<int, int>& sheriffs,
-                                 int day) {
+                                 int day, const TableShape& shape) {
     auto pattern = patterns.find(day);
     if (pattern == patterns.end()) return "无投票情况";
     auto sheriff = sheriffs.find(day);
     int sheriffSeat = sheriff == sheriffs.end() ? kAbstain : sheriff->second;
-    return patternText(pattern->second, sheriffSeat);
+    return patternText(pattern->second, sheriffSeat, shape);
 }
 
 int VoteTally::boardStep(int day, int step, int dayCount) {

@@ -4,19 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "TableShape.h"
+
 // Who voted for whom in one vote, grouped and ordered the way every tally
 // board of the game shows it, and whether the vote ended in a tie. Plain
 // values only: the table scenes, the variant tables and the vote board all
 // call these same functions, so a vote reads the same on every screen.
 //
-// Seats are 0..11; -1 is an abstention. A ballot whose voter or target lies
-// outside the table (a bad value from the server) is left out of every tally.
+// Seats are those of the table's shape (0..11 unless a smaller table says
+// so); -1 is an abstention. A ballot whose voter or target lies outside the
+// table (a bad value from the server) is left out of every tally.
 class VoteTally {
 public:
-    static constexpr int kSeatCount = 12;
+    // The table state's storage; a table's own seats come from its shape.
+    static constexpr int kSeatCount = TableShape::kMaxSeats;
     static constexpr int kAbstain = -1;
-    // Index of the abstention sign among a board's votee entries (after the 12 seats).
-    static constexpr int kAbstainEntry = 12;
+    // Index of the abstention sign among a board's votee entries: after the
+    // seats (shape.abstainEntry()), 12 at the 12-seat table.
+    static constexpr int kAbstainEntry = TableShape::standard().abstainEntry();
     static constexpr int kVotersPerRow = 3;
     static constexpr float kRowHeight = 130.f;
     static constexpr float kColumnWidth = 130.f;
@@ -44,18 +49,21 @@ public:
         bool tie = false;
     };
 
-    static bool isSeat(int seat) { return seat >= 0 && seat < kSeatCount; }
-    static bool isVoteTarget(int target) { return target == kAbstain || isSeat(target); }
+    static bool isSeat(int seat, const TableShape& shape = TableShape::standard()) { return shape.isSeat(seat); }
+    static bool isVoteTarget(int target, const TableShape& shape = TableShape::standard()) {
+        return target == kAbstain || isSeat(target, shape);
+    }
 
     // Groups the ballots by target and orders the groups: more voters first,
     // equal counts by ascending seat, the abstentions after every other group.
-    static Groups group(const std::vector<Ballot>& ballots);
+    static Groups group(const std::vector<Ballot>& ballots, const TableShape& shape = TableShape::standard());
 
     // The sheriff's vote breaks a draw with the leader: when the group of the
     // seat the sheriff voted for has as many voters as the first group, the
     // two swap places. Returns whether the sheriff's pick now stands first.
     // An unknown sheriff (-1) or a sheriff who abstained supports nobody.
-    static bool applySheriffSupport(Groups& groups, int sheriffSeat, int sheriffVote);
+    static bool applySheriffSupport(Groups& groups, int sheriffSeat, int sheriffVote,
+                                    const TableShape& shape = TableShape::standard());
 
     // Tied: at least two groups other than the abstentions exist and the
     // second has as many voters as the first, unless the sheriff's support
@@ -64,13 +72,14 @@ public:
 
     // The sheriff election: the seats that never stood (sheriffUp 0), alive or
     // dead, vote for a candidate. The sheriff's support does not apply.
-    static Result sheriffElection(const int (&votes)[kSeatCount], const int (&sheriffUp)[kSeatCount]);
+    static Result sheriffElection(const int (&votes)[kSeatCount], const int (&sheriffUp)[kSeatCount],
+                                  const TableShape& shape = TableShape::standard());
 
     // An exile vote: the living seats vote, and so does `justDied` (the seat
     // that has just died, -1 none) although it is already marked dead; the
     // sheriff's own vote supports its target.
     static Result exileVote(const int (&votes)[kSeatCount], const bool (&dead)[kSeatCount], int justDied,
-                            int sheriffSeat);
+                            int sheriffSeat, const TableShape& shape = TableShape::standard());
 
     // ---- Board layout ----
     // One head on a board: a votee entry (seat or kAbstainEntry) in the votee
@@ -97,7 +106,7 @@ public:
     static int rowCount(const Groups& groups);
     // Each group's votee at (0, -130 x row) and its voters three to a row
     // beside it, the k-th at (130 x (k mod 3), -130 x (row + k div 3)).
-    static Layout layout(const Groups& groups);
+    static Layout layout(const Groups& groups, const TableShape& shape = TableShape::standard());
     // Whether the rows are taller than the scroll view, and then the height of
     // its content and the y of both containers.
     static bool needsScrolling(int rows, float viewHeight) { return rows * kRowHeight > viewHeight; }
@@ -105,18 +114,19 @@ public:
     static float containerY(int rows) { return rows * kRowHeight; }
 
     // ---- Vote-pattern board ----
-    // A stored day's votes: entries 0..11 are the votes of seats 0..11, entries
-    // 12..23 (when present) those of the tie-break vote that followed; a value
-    // below -1 marks a seat that took no part.
+    // A stored day's votes: one entry per seat of the table (0..11 at 12
+    // seats), then (when present) as many of the tie-break vote that
+    // followed; a value below -1 marks a seat that took no part.
     static std::string boardTitle(int day);
     // Lines "【target】 <- 【voter】 【voter】 " per group ("【弃票】" for the
     // abstentions), seat numbers as shown to players (seat + 1); the tie-break
     // vote follows under a line of dashes.
-    static std::string patternText(const std::vector<int>& pattern, int sheriffSeat);
+    static std::string patternText(const std::vector<int>& pattern, int sheriffSeat,
+                                   const TableShape& shape = TableShape::standard());
     // The board's text for a day: the pattern text of the stored day, or
     // "无投票情况" when nothing is stored for it.
     static std::string boardText(const std::map<int, std::vector<int>>& patterns, const std::map<int, int>& sheriffs,
-                                 int day);
+                                 int day, const TableShape& shape = TableShape::standard());
     // Days run from 0 (the sheriff election) to the current day.
     static bool boardCanGoBack(int day) { return day > 0; }
     static bool boardCanGoForward(int day, int dayCount) { return day < dayCount; }

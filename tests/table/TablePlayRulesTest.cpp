@@ -19,6 +19,7 @@ TEST(TablePlayRulesTest, AGiftGoesOnlyToASpeakerDuringSpeechesAndOnlyWhenPaidFor
         int money;
         GiftThrow::Outcome outcome;
         int type;
+        int seats = 12;
     };
     const std::vector<Case> cases = {
         {5, 3, 1, egg, GiftThrow::Throw, 1},
@@ -32,9 +33,13 @@ TEST(TablePlayRulesTest, AGiftGoesOnlyToASpeakerDuringSpeechesAndOnlyWhenPaidFor
         {2, 4, 1, 1000000, GiftThrow::NotSpeech, 0},
         {16, -1, 1, 1000000, GiftThrow::NoSpeaker, 0},
         {16, 12, 1, 1000000, GiftThrow::NoSpeaker, 0},
+        {16, 5, 1, egg, GiftThrow::Throw, 1, 6},
+        {16, 6, 1, 1000000, GiftThrow::NoSpeaker, 0, 6},
+        {9, 8, 1, egg, GiftThrow::Throw, 1, 9},
+        {9, 9, 1, egg, GiftThrow::NoSpeaker, 0, 9},
     };
     for (const Case& c : cases) {
-        const GiftThrow result = giftThrow(c.state, c.speaker, c.index, c.money);
+        const GiftThrow result = giftThrow(c.state, c.speaker, c.index, c.money, TableShape{c.seats, 0});
         EXPECT_EQ(result.outcome, c.outcome) << c.state << " " << c.speaker << " " << c.index;
         if (c.outcome == GiftThrow::Throw || c.outcome == GiftThrow::ShortOfMoney) {
             EXPECT_EQ(result.type, c.type) << c.index;

@@ -53,12 +53,29 @@ TEST(TableRulesTest, OneWinRuleForTheReportTheSoundAndTheStarChange) {
     }
 }
 
+TEST(TableRulesTest, EachRulesTypeHasItsShapeAndSeatsOutsideItAreNobody) {
+    struct Case {
+        int rulesType, seats;
+        bool bear;
+    } cases[] = {{0, 12, false}, {1, 9, false}, {2, 6, false}, {10, 12, true},
+                 {11, 9, true},  {12, 6, true},  {7, 12, false}, {-1, 12, false}};
+    for (const Case& c : cases) {
+        const TableShape shape = TableShape::ofRulesType(c.rulesType);
+        EXPECT_EQ(shape.seats, c.seats) << c.rulesType;
+        EXPECT_EQ(shape.isBear(), c.bear) << c.rulesType;
+        EXPECT_TRUE(isSeat(c.seats - 1, shape)) << c.rulesType;
+        EXPECT_FALSE(isSeat(c.seats, shape)) << c.rulesType;
+        EXPECT_FALSE(isSeat(-1, shape)) << c.rulesType;
+    }
+}
+
 TEST(TableRulesTest, ReportPlacesFollowRolesAndSeatOrderAndNeverInventAnIdentity) {
     struct Case {
         const char* what;
         int identities[12];
         int selfSeat, selfIdentity;
         std::array<int, 12> places;
+        int seats = 12;
     } cases[] = {
         {"a full standard table",
          {3, 4, 2, 5, 1, 1, 1, 1, 0, 0, 0, 0}, 0, 3,
@@ -81,9 +98,15 @@ TEST(TableRulesTest, ReportPlacesFollowRolesAndSeatOrderAndNeverInventAnIdentity
         {"an own seat outside the table reads every seat from the array",
          {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 1}, -1, 3,
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}},
+        {"a six-seat table places its six seats only",
+         {3, 4, 0, 0, 1, 1, 2, 5, 1, 0, 1, 0}, 1, 4,
+         {1, 2, 9, 10, 5, 6, 0, 0, 0, 0, 0, 0}, 6},
+        {"an own seat beyond a nine-seat table shows nothing of its own",
+         {6, 6, 6, 6, 6, 6, 6, 6, 1, 6, 6, 6}, 10, 3,
+         {0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}, 9},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(reportPlaces(c.identities, c.selfSeat, c.selfIdentity), c.places) << c.what;
+        EXPECT_EQ(reportPlaces(c.identities, c.selfSeat, c.selfIdentity, TableShape{c.seats, 0}), c.places) << c.what;
     }
 }
 

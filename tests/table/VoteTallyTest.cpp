@@ -27,13 +27,14 @@ struct ExileCase {
     Groups groups;
     bool support;
     bool tie;
+    int seats = 12;
 };
 
 class ExileVoteTable : public ::testing::TestWithParam<ExileCase> {};
 
 TEST_P(ExileVoteTable, GroupsOrderSupportAndTie) {
     const ExileCase& c = GetParam();
-    VoteTally::Result r = VoteTally::exileVote(c.votes.v, c.dead, c.justDied, c.sheriff);
+    VoteTally::Result r = VoteTally::exileVote(c.votes.v, c.dead, c.justDied, c.sheriff, TableShape{c.seats, 0});
     EXPECT_EQ(r.groups, c.groups);
     EXPECT_EQ(r.sheriffSupport, c.support);
     EXPECT_EQ(r.tie, c.tie);
@@ -150,7 +151,29 @@ INSTANTIATE_TEST_SUITE_P(
                   15,
                   {{3, {3, 4}}, {A, {5, 6, 7, 8, 9, 10, 11}}},
                   false,
-                  false}),
+                  false},
+        // At six seats the storage beyond seat 5 casts no ballot, and a vote
+        // for seat 8 is one outside the table.
+        ExileCase{"SixSeatsCountOnlyTheirOwnBallots",
+                  {{1, 1, 2, 2, 8, A, 3, 3, 3, 3, 3, 3}},
+                  {},
+                  -1,
+                  -1,
+                  {{1, {0, 1}}, {2, {2, 3}}, {A, {5}}},
+                  false,
+                  true,
+                  6},
+        // The sheriff of a nine-seat table breaks the draw as at twelve; a
+        // sheriff in seat 10 would be none.
+        ExileCase{"NineSeatsSheriffBreaksTheDraw",
+                  {{4, 4, 7, 7, 7, 4, A, A, A, 7, 7, 7}},
+                  {},
+                  -1,
+                  5,
+                  {{4, {0, 1, 5}}, {7, {2, 3, 4}}, {A, {6, 7, 8}}},
+                  true,
+                  false,
+                  9}),
     [](const ::testing::TestParamInfo<ExileCase>& info) { return std::string(info.param.name); });
 
 TEST(SheriffElectionTally, OnlySeatsThatNeverStoodVoteAliveOrDead) {
@@ -245,6 +268,14 @@ TEST(TallyLayout, RowsThreeVotersARowEachGroupOnANewRow) {
                         }));
 }
 
+TEST(TallyLayout, TheAbstentionEntryFollowsTheTablesSeats) {
+    for (int seats : {6, 9, 12}) {
+        VoteTally::Layout l = VoteTally::layout({{1, {0}}, {A, {2}}}, TableShape{seats, 0});
+        ASSERT_EQ(l.votees.size(), 2u);
+        EXPECT_EQ(l.votees[1].entry, seats) << seats;
+    }
+}
+
 TEST(TallyLayout, ScrollsOnlyWhenTheRowsOutgrowTheView) {
     EXPECT_FALSE(VoteTally::needsScrolling(3, 390.f));
     EXPECT_TRUE(VoteTally::needsScrolling(4, 390.f));
@@ -296,6 +327,17 @@ TEST(VotePatternBoard, ShortTieBreakListReusesTheFirstTargetAndBadEntriesAreSkip
               "---------------------------------\n"
               "【10】 <- 【2】 \n"
               "【6】 <- 【1】 \n");
+}
+
+// A six-seat day stores six entries a vote: the tie-break vote starts at 6.
+TEST(VotePatternBoard, ASixSeatDaysTieBreakStartsAfterItsSixSeats) {
+    std::vector<int> pattern{3, 3, 4, 4, A, -2, 3, -2, -2, -2, -2, -2};
+    EXPECT_EQ(VoteTally::patternText(pattern, -1, TableShape{6, 2}),
+              "【4】 <- 【1】 【2】 \n"
+              "【5】 <- 【3】 【4】 \n"
+              "【弃票】 <- 【5】 \n"
+              "---------------------------------\n"
+              "【4】 <- 【1】 \n");
 }
 
 TEST(VotePatternBoard, ViewerRunsFromTheElectionToTheCurrentDay) {

@@ -3,7 +3,8 @@
 #include "ViewObservers.h"
 #include "engine/Node.h"
 
-// Base of the table widgets, with the same view hooks and observe call as KZLayer.
+// Base of the table widgets, with the same view hooks and observe call as
+// KZLayer, and the same rule for what it keeps (KZLayer).
 class KZNode : public ObservingView<engine::Node> {
 public:
     KZNode() = default;

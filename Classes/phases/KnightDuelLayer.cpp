@@ -8,12 +8,10 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/UI.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/layout/Timeline.h"
-#include "engine/ui/UI.h"
 #include "PhaseHeads.h"
 #include "PhaseLayerFrame.h"
 #include "PlayerData.h"
+#include "ViewParts.h"
 
 using namespace engine;
 
@@ -49,11 +47,8 @@ void KnightDuelLayer::loadSubview() {
     _deathTimeline = LayoutLoader::createTimeline(deathFile);
     if (_deathTimeline) _deathPanel->runAction(_deathTimeline);
     _deadHead = LayoutLoader::createNode(PhaseHeads::kHeadFile);
-    Node* holder = findNode(_deathPanel, "s_deadHead");
-    if (_deadHead && holder) {
-        _deadHead->setPosition(0.f, 0.f);
-        holder->addChild(_deadHead);
-    }
+    if (_deadHead) _deadHead->setPosition(0.f, 0.f);
+    ViewParts::attach(this, _deadHead, _deathPanel, "s_deadHead");
     if (Node* noDeath = findNode(_deathPanel, "i_noDeadInfo")) noDeath->setVisible(false);
     _deathPanel->setVisible(false);
     addChild(_deathPanel, kDeathPanelZ);

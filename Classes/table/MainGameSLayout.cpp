@@ -23,6 +23,7 @@
 #include "engine/Sprite.h"
 #include "TableRules.h"
 #include "UserData.h"
+#include "ViewParts.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -156,7 +157,7 @@ void MainGameS::initRes() {
         MicroPhoneOfGameNode* microphone = MicroPhoneOfGameNode::createWithType(n <= 6 ? 0 : 1);
         if (!microphone) continue;
         microphone->setVisible(false);
-        if (engine::Node* holder = W::find(rootNode, numbered("n_microphone_%d", n))) holder->addChild(microphone);
+        ViewParts::attach(this, microphone, rootNode, numbered("n_microphone_%d", n));
         microphones.pushBack(microphone);
     }
 
@@ -282,99 +283,106 @@ void MainGameS::buildDeathNoticeHeads() {
 }
 
 void MainGameS::buildLayouts() {
-    auto addHidden = [](engine::Node* node, engine::Node* parent, int z) {
+    // Hidden on the scene, or under a holder of the table's layout; without
+    // the holder, on the scene itself (ViewParts): nothing the scene keeps is
+    // left to the autorelease pool.
+    auto addHidden = [this](engine::Node* node, int z) {
         if (!node) return;
-        if (parent) parent->addChild(node, z);
+        addChild(node, z);
         node->setVisible(false);
     };
-    engine::Node* skillView = W::find(rootNode, "n_skillViewNode");
+    auto addHiddenUnder = [this](engine::Node* node, const char* holder, int z) {
+        if (!node) return;
+        ViewParts::attach(this, node, rootNode, holder, z);
+        node->setVisible(false);
+    };
 
     voteModelLayout = loadLayout("ShowTicketsModelLayer/ShowTicketsModelLayer.csb");
-    addHidden(voteModelLayout, this, 9);
+    addHidden(voteModelLayout, 9);
 
     nightCommonLayer = NightCommonLayer::create(0);
-    addHidden(nightCommonLayer, skillView, 1);
+    addHiddenUnder(nightCommonLayer, "n_skillViewNode", 1);
     guardLayout = loadLayout("NightPladinSkillLayer/NightPladinSkillLayer.csb");
-    addHidden(guardLayout, skillView, 2);
+    addHiddenUnder(guardLayout, "n_skillViewNode", 2);
     witchLayout = loadLayout("NightWarlockSkillLayer/NightWarlockSkillLayer.csb");
-    addHidden(witchLayout, skillView, 2);
+    addHiddenUnder(witchLayout, "n_skillViewNode", 2);
     nightProphetSkillLayer = NightProphetSkillLayer::create();
-    addHidden(nightProphetSkillLayer, skillView, 2);
+    addHiddenUnder(nightProphetSkillLayer, "n_skillViewNode", 2);
     wolfLayout = loadLayout("NightWorfSkillLayer/NightWorfSkillLayer.csb");
-    addHidden(wolfLayout, skillView, 2);
+    addHiddenUnder(wolfLayout, "n_skillViewNode", 2);
 
     guardSignNode = loadLayout("SignPladinSkillNode/SignPladinSkillNode.csb", &guardSignTimeline);
-    addHidden(guardSignNode, this, 3);
+    addHidden(guardSignNode, 3);
     wolfSignNode = loadLayout("SignWorfSkillNode/SignWorfSkillNode.csb", &wolfSignTimeline);
-    addHidden(wolfSignNode, this, 3);
+    addHidden(wolfSignNode, 3);
     voterSignNode = loadLayout("SignVetorSkillNode/SignVetorSkillNode.csb", &voterSignTimeline);
-    addHidden(voterSignNode, this, 3);
+    addHidden(voterSignNode, 3);
 
     policeElectionLayout = loadLayout("PoliceElectionLayer/PoliceElectionLayer.csb", &policeElectionTimeline);
-    addHidden(policeElectionLayout, this, 1);
+    addHidden(policeElectionLayout, 1);
     electionTieSeen = false;
 
     sheriffTicketsLayout =
         loadLayout("PoliceElectedTicketsLayer/PoliceElectedTicketsLayer.csb", &sheriffTicketsTimeline);
-    addHidden(sheriffTicketsLayout, this, 2);
+    addHidden(sheriffTicketsLayout, 2);
     buildTallyHeads(sheriffTicketsLayout, sheriffVoterHeads, sheriffVoteeHeads);
 
     sheriffResultLayout =
         loadLayout("PoliceElectedResultLayer/PoliceElectedResultLayer.csb", &sheriffResultTimeline);
-    addHidden(sheriffResultLayout, this, 0);
+    addHidden(sheriffResultLayout, 0);
     if (engine::Node* resultHead = engine::LayoutLoader::createNode(kHeadFile)) {
         resultHead->setTag(700);
         if (engine::Node* holder = W::find(sheriffResultLayout, "s_head")) holder->addChild(resultHead);
     }
 
     sayOrderLayout = loadLayout("PoliceSelectSayOrderLayer/PoliceSelectSayOrderLayer.csb");
-    addHidden(sayOrderLayout, this, 2);
+    addHidden(sayOrderLayout, 2);
     voterLayout = loadLayout("VetorLayer/VetorLayer.csb", &voterTimeline);
-    addHidden(voterLayout, this, 2);
+    addHidden(voterLayout, 2);
 
     deadInfoLayout = loadLayout("DeadInfoLayer/DeadInfoLayer.csb", &deadInfoTimeline);
-    addHidden(deadInfoLayout, this, 2);
+    addHidden(deadInfoLayout, 2);
     W::setVisible(deadInfoLayout, "s_deadHead", false);
     W::setVisible(deadInfoLayout, "i_noDeadInfo", false);
     buildDeathNoticeHeads();
 
     exileTicketsLayout = loadLayout("OutPersonTicketsLayer/OutPersonTicketsLayer.csb", &exileTicketsTimeline);
-    addHidden(exileTicketsLayout, this, 2);
+    addHidden(exileTicketsLayout, 2);
     buildTallyHeads(exileTicketsLayout, exileVoterHeads, exileVoteeHeads);
 
     identityShowLayer = IdentityShowLayer::create(PlayerData::selfIdentity);
-    addHidden(identityShowLayer, this, 1);
+    addHidden(identityShowLayer, 1);
     openEyesLayer = OpenEyesLayer::create();
-    addHidden(openEyesLayer, this, 0);
+    addHidden(openEyesLayer, 0);
     closeEyesLayer = CloseEyesLayer::create();
-    addHidden(closeEyesLayer, this, 0);
+    addHidden(closeEyesLayer, 0);
 
     // The speech bar stays visible after the build.
     changeSayLayout = loadLayout("ChangeSayLayer/ChangeSayLayer.csb", &changeSayTimeline);
     if (changeSayLayout) addChild(changeSayLayout, 2);
 
     gameOverLayout = loadLayout("GameOverLayer/GameOverLayer.csb");
-    addHidden(gameOverLayout, this, 10);
+    addHidden(gameOverLayout, 10);
     W::setVisible(gameOverLayout, "btn_zhanbao", false);
 
     deadSkillLayout = loadLayout("DeadSkillLayer/DeadSkillLayer.csb");
-    addHidden(deadSkillLayout, this, 2);
+    addHidden(deadSkillLayout, 2);
     wolfBoomLayout = loadLayout("DayWorfSkillLayer/DayWorfSkillLayer.csb");
-    addHidden(wolfBoomLayout, W::find(rootNode, "n_daySkill"), 10);
+    addHiddenUnder(wolfBoomLayout, "n_daySkill", 10);
     wolfBoomAnimationLayout = loadLayout("WorfBoomAnimationLayer/WorfBoomAnimationLayer.csb");
-    addHidden(wolfBoomAnimationLayout, this, 5);
+    addHidden(wolfBoomAnimationLayout, 5);
     reportLayout = loadLayout("InformAgainstLayer/InformAgainstLayer.csb");
-    addHidden(reportLayout, this, 10);
+    addHidden(reportLayout, 10);
     reportInfoLayout = loadLayout("InformAgainstLayer/InformAgainstInfoLayer.csb");
-    addHidden(reportInfoLayout, this, 11);
+    addHidden(reportInfoLayout, 11);
 
     setupLayer = SetupOfGameLayer::create();
-    addHidden(setupLayer, this, 10);
+    addHidden(setupLayer, 10);
     if (setupLayer) setupLayer->setupQuiteGameBtnClickedCallback([this] { quitFromSettings(); });
 
     dayProgressNode = DayProgressNode::create();
     if (dayProgressNode) dayProgressNode->setPosition(495, 109.5f);
-    addHidden(dayProgressNode, this, 10);
+    addHidden(dayProgressNode, 10);
 
     buildGiftLayers();
 }
@@ -382,7 +390,7 @@ void MainGameS::buildLayouts() {
 void MainGameS::buildGiftLayers() {
     giftSelectLayer = GameGiftSelectLayer::create();
     if (giftSelectLayer) {
-        if (engine::Node* holder = W::find(rootNode, "n_giftSelectLayer")) holder->addChild(giftSelectLayer);
+        ViewParts::attach(this, giftSelectLayer, rootNode, "n_giftSelectLayer");
         giftSelectLayer->setVisible(false);
         giftSelectLayer->setupPageViewBtnClickedCallback(
             [this](engine::Ref* sender, int index) { giftPicked(sender, index); });

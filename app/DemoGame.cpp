@@ -139,7 +139,13 @@ DemoGame::Outcome DemoGame::play() {
             break;
         }
         if (!entered && RQSocketUtilMain::state() == Connection::State::Closed) {
-            outcome.failure = "no table server answered at " + NetContral::gameIp + ":" + std::to_string(NetContral::gamePort);
+            // What arrived before the end is applied in the frame after it.
+            director->mainLoop(frame);
+            bool readyCheck = false;
+            for (bool ready : PlayerData::playerReady) readyCheck = readyCheck || ready;
+            outcome.failure = endBeforeGame(RQSocketUtilMain::ending(),
+                                            NetContral::gameIp + ":" + std::to_string(NetContral::gamePort),
+                                            PlayerData::isMatching, readyCheck);
             break;
         }
         if (!entered && secondsSince(start) > kMatchSeconds) {
@@ -168,6 +174,21 @@ DemoGame::Outcome DemoGame::play() {
         outcome.failure = "the table server did not play its script to the end";
     }
     return outcome;
+}
+
+std::string DemoGame::endBeforeGame(const Connection::Ending& ending, const std::string& address, bool matching,
+                                    bool readyCheck) {
+    using Kind = Connection::Ending::Kind;
+    switch (ending.kind) {
+        case Kind::NoAnswer:
+        case Kind::None: return "no table server answered at " + address;
+        case Kind::EndedByMessage:
+            if (ending.tag == "<#CLOSE_ROOM#>") return "the table server at " + address + " closed the room before the game began";
+            break;
+        default: break;
+    }
+    const char* when = readyCheck ? "during the ready check" : matching ? "while matching" : "before matching began";
+    return "the table server at " + address + " answered, then the connection ended " + when + ": " + ending.text;
 }
 
 void DemoGame::finish(Outcome& outcome) {

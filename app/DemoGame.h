@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Connection.h"
 #include "tools/LocalTableServer.h"
 
 class TableRequests;
@@ -63,6 +64,12 @@ public:
     Outcome play();
 
     static std::string defaultScript();
+    // Why the table connection ended before the game began, for a person:
+    // nobody answered at the address, the server closed the room, or it
+    // answered and then closed the connection (while matching, or during the
+    // ready check), with the library's reason.
+    static std::string endBeforeGame(const Connection::Ending& ending, const std::string& address, bool matching,
+                                     bool readyCheck);
 
 private:
     bool startServer(Outcome& outcome);

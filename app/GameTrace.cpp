@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "GameGiftShowLayer.h"
 #include "PlayerData.h"
+#include "RQSocketUtilMain.h"
 #include "UserData.h"
 #include "VoteTally.h"
 #include "engine/ui/UI.h"
@@ -192,7 +193,12 @@ void GameTrace::observe(double gameSeconds) {
         if (now.connected) {
             write("connected to the table server");
         } else {
-            write(now.atTable && now.state != 999 ? "the table connection dropped" : "the table connection is closed");
+            if (now.atTable && now.state != 999) {
+                const Connection::Ending ending = RQSocketUtilMain::ending();
+                write("the table connection dropped" + (ending.text.empty() ? std::string() : ": " + ending.text));
+            } else {
+                write("the table connection is closed");
+            }
         }
     }
     // The table state means nothing away from the table (it is reset there).

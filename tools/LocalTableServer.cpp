@@ -512,8 +512,14 @@ void LocalTableServer::run() {
     for (size_t i = 0; ok && i < _script.steps.size() && !_stopping; ++i) {
         ok = runStep(_script.steps[i]);
     }
-    // Give the client a moment to write its last requests, then end.
+    // Give the client a moment to write its last requests, then hang up: the
+    // script is all this server has to say.
     if (ok && !_stopping && _client >= 0) pump(100);
+    if (_client >= 0) {
+        note("server: the script is over, closing the connection");
+        ::close(_client);
+        _client = -1;
+    }
     std::lock_guard<std::mutex> lock(_mutex);
     _finished = true;
     _completed = ok && !_stopping;

@@ -27,7 +27,8 @@ struct TableRequest {
 // A table server for one client that plays a game from a TableScript: it
 // greets, sends the script's messages, waits for the client's requests where
 // the script says so (going on with a default when none comes), and answers a
-// rejoin after a drop with a snapshot of the game so far.
+// rejoin after a drop with a snapshot of the game so far. When the script
+// ends it closes the connection.
 class LocalTableServer {
 public:
     struct Options {

@@ -98,6 +98,8 @@ bool Connection::openSocket(const std::string& host, uint16_t port) {
     if (fd < 0) {
         engine::log("no connect!!! (%s %s:%u: %s)", _setup.name.c_str(), host.c_str(), static_cast<unsigned>(port),
                     why.c_str());
+        endWith(Ending::Kind::NoAnswer,
+                "no server answered at " + host + ":" + std::to_string(port) + (why.empty() ? "" : " (" + why + ")"));
         return false;
     }
     engine::log("connect  OK!!!!");
@@ -123,7 +125,10 @@ bool Connection::send(const std::string& bytes) {
         }
         if (n < 0 && errno == EINTR) continue;
         const int error = n < 0 ? errno : EPIPE;
-        if (isOpen()) engine::log("%s: send failed (%s), closing", _setup.name.c_str(), std::strerror(error));
+        if (isOpen()) {
+            engine::log("%s: send failed (%s), closing", _setup.name.c_str(), std::strerror(error));
+            endWith(Ending::Kind::Failed, std::string("a send failed: ") + std::strerror(error));
+        }
         shutdown();
         return false;
     }
@@ -141,6 +146,7 @@ void Connection::shutdown() {
 }
 
 void Connection::close() {
+    endWith(Ending::Kind::ClosedLocally, "closed by this side");
     _discarded->store(true);
     shutdown();
     if (!onReceiveThread()) join();
@@ -172,14 +178,18 @@ void Connection::receiveLoop() {
                 const WireReader::Error error = reader.error();
                 if (error == WireReader::Error::EndOfStream && reader.consumed() == before) {
                     engine::log("%s: connection closed by the server", _setup.name.c_str());
+                    endWith(Ending::Kind::ClosedByServer, "the server closed the connection");
                 } else if (error == WireReader::Error::ReadFailed) {
                     engine::log("%s: read failed (%s), closing", _setup.name.c_str(), std::strerror(source.lastError()));
+                    endWith(Ending::Kind::Failed, std::string("a read failed: ") + std::strerror(source.lastError()));
                 } else {
                     if (error == WireReader::Error::BadLength && !_setup.badLengthLog.empty()) {
                         engine::log("%s", _setup.badLengthLog.c_str());
                     }
                     engine::log("%s: message \"%s\" dropped: %s; closing", _setup.name.c_str(), message.tag.c_str(),
                                 WireReader::describe(error));
+                    const std::string tag = message.tag.empty() ? "a message" : message.tag;
+                    endWith(Ending::Kind::BadMessage, tag + " dropped: " + WireReader::describe(error), message.tag);
                 }
             }
             shutdown();
@@ -188,6 +198,7 @@ void Connection::receiveLoop() {
         if (!message.reply.empty()) send(message.reply);
         if (message.apply) post(std::move(message.apply));
         if (message.endsConnection) {
+            endWith(Ending::Kind::EndedByMessage, "the server ended the connection with " + message.tag, message.tag);
             shutdown();
             break;
         }
@@ -196,6 +207,19 @@ void Connection::receiveLoop() {
     tOwner = nullptr;
     if (!_setup.endLog.empty()) engine::log("%s", _setup.endLog.c_str());
     if (!closedLocally() && _setup.onEnded) post(_setup.onEnded);
+}
+
+void Connection::endWith(Ending::Kind kind, std::string text, std::string tag) {
+    std::lock_guard<std::mutex> lock(_stateMutex);
+    if (_ending.kind != Ending::Kind::None) return;
+    _ending.kind = kind;
+    _ending.text = std::move(text);
+    _ending.tag = std::move(tag);
+}
+
+Connection::Ending Connection::ending() const {
+    std::lock_guard<std::mutex> lock(_stateMutex);
+    return _ending;
 }
 
 void Connection::finish() {

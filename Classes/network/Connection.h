@@ -33,6 +33,22 @@
 class Connection {
 public:
     enum class State { Closed, Connecting, Open };
+    // Why the connection ended, as told to whoever embeds the library: the
+    // first cause wins, and a connection that has not ended has none.
+    struct Ending {
+        enum class Kind {
+            None,            // still connecting or open, or never started
+            NoAnswer,        // no server answered at the address
+            ClosedByServer,  // the server closed the stream between messages
+            Failed,          // a read or send failed (a reset, a timeout)
+            BadMessage,      // a message could not be read whole or in range
+            EndedByMessage,  // the server ended it with a message (`tag`)
+            ClosedLocally,   // this side left
+        };
+        Kind kind = Kind::None;
+        std::string text;  // one line for a person, e.g. "the server closed the connection"
+        std::string tag;   // EndedByMessage and BadMessage: the message's tag
+    };
     using Task = std::function<void()>;
     using Poster = std::function<void(Task)>;
 
@@ -77,6 +93,7 @@ public:
     bool isOpen() const { return _state.load() == State::Open; }
     bool closedLocally() const { return _discarded->load(); }
     const std::string& name() const { return _setup.name; }
+    Ending ending() const;
 
     // Bound of a connect attempt, and of a send that the peer does not read.
     static int connectTimeoutMs;
@@ -92,6 +109,8 @@ private:
     void receiveLoop();
     void finish();
     bool onReceiveThread() const { return std::this_thread::get_id() == _threadId.load(); }
+    // Records why the connection ends, unless a cause is recorded already.
+    void endWith(Ending::Kind kind, std::string text, std::string tag = {});
 
     Setup _setup;
     SessionInfo _session;
@@ -105,4 +124,5 @@ private:
     std::thread _thread;
     std::atomic<std::thread::id> _threadId{};
     std::shared_ptr<std::atomic<bool>> _discarded = std::make_shared<std::atomic<bool>>(false);
+    Ending _ending;  // guarded by _stateMutex
 };

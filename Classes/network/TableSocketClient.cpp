@@ -75,7 +75,10 @@ bool TableSocketClient::start(const std::string& host, uint16_t port, const Wire
     }
     // The previous connection's thread has queued all it ever will before the
     // new one can queue anything, so the main thread sees them in order.
-    if (_current) _current->join();
+    if (_current) {
+        _current->join();
+        _previousEnding = _current->ending();
+    }
 
     Connection::Setup setup;
     setup.name = _name;
@@ -97,6 +100,13 @@ std::shared_ptr<Connection> TableSocketClient::current() const {
 bool TableSocketClient::sendBytes(const std::string& bytes) const {
     const std::shared_ptr<Connection> connection = current();
     return connection && connection->send(bytes);
+}
+
+Connection::Ending TableSocketClient::ending() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (!_current) return _previousEnding;
+    Connection::Ending ending = _current->ending();
+    return ending.kind == Connection::Ending::Kind::None ? _previousEnding : ending;
 }
 
 Connection::State TableSocketClient::state() const {

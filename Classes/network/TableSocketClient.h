@@ -45,6 +45,9 @@ public:
 
     bool isConnected() const { return state() == Connection::State::Open; }
     Connection::State state() const;
+    // Why the last connection that ended did: a rejoin's new connection
+    // does not hide why the one before it dropped (Kind::None before any end).
+    Connection::Ending ending() const;
     const std::string& name() const { return _name; }
     // Logged when a string length from the server is out of range.
     void setBadLengthLog(std::string text) { _badLengthLog = std::move(text); }
@@ -58,4 +61,5 @@ private:
     std::string _badLengthLog;
     mutable std::mutex _mutex;
     std::shared_ptr<Connection> _current;
+    Connection::Ending _previousEnding;  // of the connection before _current
 };

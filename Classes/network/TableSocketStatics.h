@@ -52,4 +52,5 @@ public:
 
     static bool isConnected() { return Client::client().isConnected(); }
     static Connection::State state() { return Client::client().state(); }
+    static Connection::Ending ending() { return Client::client().ending(); }
 };

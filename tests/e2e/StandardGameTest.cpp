@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DemoGame.h"
+#include "DemoGameTest.h"
 #include "engine/Engine.h"
 #include "GameTrace.h"
 #include "MainMenuScene.h"
@@ -30,7 +31,7 @@ namespace {
 // Game time per real second: fast, with room for the sanitizer builds to
 // keep pace with the server's clock.
 constexpr double kSpeed = 10;
-constexpr const char* kUser = "e2e-player";
+constexpr const char* kUser = DemoGameTest::kUser;
 
 struct Seat {
     const char* name;
@@ -72,30 +73,7 @@ std::vector<Seat> seats() {
     };
 }
 
-class StandardGame : public testsupport::EngineTest, public ::testing::WithParamInterface<Seat> {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        // The frame interval the application sets on launch.
-        engine::Director::getInstance()->setAnimationInterval(1.0 / 30);
-        _ip = NetContral::gameIp;
-        _port = NetContral::gamePort;
-        UserData::resetAll();
-        UserData::userID = kUser;
-        PlayerData::resetAll();
-    }
-    void TearDown() override {
-        RQSocketUtilMain::closeConnect();
-        NetContral::gameIp = _ip;
-        NetContral::gamePort = _port;
-        PlayerData::resetAll();
-        UserData::resetAll();
-        EngineTest::TearDown();
-    }
-
-    std::string _ip;
-    unsigned short _port = 0;
-};
+class StandardGame : public DemoGameTest, public ::testing::WithParamInterface<Seat> {};
 
 TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
     const Seat& seat = GetParam();

@@ -9,7 +9,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <iterator>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -293,4 +297,84 @@ TEST_F(ConnectionTest, ACloseEndsASendStuckOnAPeerThatReadsNothing) {
     sender.join();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(connection->state(), Connection::State::Closed);
+}
+
+// Whoever embeds the library can tell why a connection ended: the first cause,
+// in words, with the message's tag where one ended it.
+TEST_F(ConnectionTest, EachEndingIsToldWithItsCause) {
+    using Kind = Connection::Ending::Kind;
+    auto ended = [this](Connection& connection) {
+        EXPECT_TRUE(runUntil([&] { return connection.state() == Connection::State::Closed; }));
+        connection.join();
+        return connection.ending();
+    };
+    {
+        SCOPED_TRACE("nobody answers");
+        int port;
+        {
+            testsupport::ScriptedServer gone;
+            port = gone.port();
+        }
+        auto connection = make();
+        EXPECT_EQ(connection->ending().kind, Kind::None);  // not started
+        ASSERT_TRUE(connection->startAsync("127.0.0.1", static_cast<uint16_t>(port), "", {}));
+        const Connection::Ending ending = ended(*connection);
+        EXPECT_EQ(ending.kind, Kind::NoAnswer);
+        EXPECT_EQ(ending.text.rfind("no server answered at 127.0.0.1:" + std::to_string(port), 0), 0u) << ending.text;
+    }
+    struct Case {
+        const char* what;
+        std::function<void(testsupport::ScriptedServer&, size_t)> server;
+        Kind kind;
+        std::string text, tag;
+    } cases[] = {
+        {"the server closes between messages", [](testsupport::ScriptedServer& s, size_t c) {
+             s.send(c, {"a"});
+             s.drop(c);
+         },
+         Kind::ClosedByServer, "the server closed the connection", ""},
+        {"a message cut short", [](testsupport::ScriptedServer& s, size_t c) {
+             s.sendAndCut(c, ServerWire::encode({"cut short"}), 6);
+         },
+         Kind::BadMessage, "a message dropped: stream closed by the peer", ""},
+        {"a bad length", [](testsupport::ScriptedServer& s, size_t c) {
+             s.sendRaw(c, ServerWire::int32(-4) + "abcd");
+         },
+         Kind::BadMessage, "a message dropped: string length out of range", ""},
+        {"a message that ends it", [](testsupport::ScriptedServer& s, size_t c) { s.send(c, {"bye"}); },
+         Kind::EndedByMessage, "the server ended the connection with bye", "bye"},
+    };
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(cases[c].what);
+        auto connection = make();
+        ASSERT_TRUE(connection->startAsync("127.0.0.1", _server.port(), "", {}));
+        ASSERT_TRUE(_server.waitForConnections(c + 1));
+        EXPECT_EQ(connection->ending().kind, Kind::None);  // open
+        cases[c].server(_server, c);
+        const Connection::Ending ending = ended(*connection);
+        EXPECT_EQ(ending.kind, cases[c].kind);
+        EXPECT_EQ(ending.text, cases[c].text);
+        EXPECT_EQ(ending.tag, cases[c].tag);
+        connection->close();  // a later local close does not replace the cause
+        EXPECT_EQ(connection->ending().kind, cases[c].kind);
+    }
+    {
+        SCOPED_TRACE("the peer resets the connection");
+        RawPeer peer;
+        auto connection = make();
+        ASSERT_TRUE(connection->connectNow("127.0.0.1", peer.port(), {}));
+        ASSERT_TRUE(peer.accept());
+        peer.reset();
+        const Connection::Ending ending = ended(*connection);
+        EXPECT_EQ(ending.kind, Kind::Failed);
+        EXPECT_EQ(ending.text, std::string("a read failed: ") + std::strerror(ECONNRESET));
+    }
+    {
+        SCOPED_TRACE("this side leaves");
+        auto connection = make();
+        ASSERT_TRUE(connection->startAsync("127.0.0.1", _server.port(), "", {}));
+        ASSERT_TRUE(_server.waitForConnections(std::size(cases) + 1));
+        connection->close();
+        EXPECT_EQ(connection->ending().kind, Kind::ClosedLocally);
+    }
 }

@@ -135,12 +135,15 @@ TEST_F(TableConnection, AServerDropThenARejoinOnANewConnection) {
     ASSERT_TRUE(runUntil([] { return PlayerData::isEnterGame && !PlayerData::isConnecting; }));
     EXPECT_EQ(PlayerData::roomID, 31);
     EXPECT_EQ(RQSocketUtilMain::state(), Connection::State::Closed);
+    EXPECT_EQ(RQSocketUtilMain::ending().kind, Connection::Ending::Kind::ClosedByServer);
 
     // The table scene's rejoin poll.
     NetContral::reConnectGame();
     ASSERT_TRUE(_server.waitForConnections(2));
     EXPECT_TRUE(_server.expect(1, {"<#RE_CONNECT_2#>", 31, "u42"}));
     ASSERT_TRUE(runUntil([] { return PlayerData::isConnecting; }));
+    // The new connection does not hide why the last one ended.
+    EXPECT_EQ(RQSocketUtilMain::ending().text, "the server closed the connection");
     _server.send(1, {"<#READ_ALL_MESSAGE_2#>", 16, 0});
     ASSERT_TRUE(runUntil([] { return PlayerData::gameState == 16; }));
     ASSERT_TRUE(sync(1, 8));

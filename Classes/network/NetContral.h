@@ -71,7 +71,8 @@ public:
     static void sendRequestRankingList();                     // "<#PAIHANG#>"
     static void sendRequestFriendsRankingList();              // "<#F_PAIHANG#>"
     static void sendRequestAchievementList();                 // "<#CHENGJIU#>"
-    static void sendAddFriend(const std::string& id);         // "<#ADD_FRIEND#>" id
+    // "<#ADD_FRIEND#>" id; true when the request was written.
+    static bool sendAddFriend(const std::string& id);
     static void inviteFriendIntoTeam(const std::string& id, int rules);  // "<#INVIT_F#>" id, rules
     static void sendUserAcceptInvitation(const std::string& id);         // "<#AGREE_TEAM#>" inviter id
     static void requestEmailList();                                      // "<#GET_ALL_MAIL#>"

@@ -83,7 +83,7 @@ void NetContral::changePlayerHead(const std::string& head) { lobbySend(WireMessa
 void NetContral::sendRequestRankingList() { lobbyTag("<#PAIHANG#>"); }
 void NetContral::sendRequestFriendsRankingList() { lobbyTag("<#F_PAIHANG#>"); }
 void NetContral::sendRequestAchievementList() { lobbyTag("<#CHENGJIU#>"); }
-void NetContral::sendAddFriend(const std::string& id) { lobbySend(WireMessage("<#ADD_FRIEND#>").putString(id)); }
+bool NetContral::sendAddFriend(const std::string& id) { return lobbySend(WireMessage("<#ADD_FRIEND#>").putString(id)); }
 
 void NetContral::inviteFriendIntoTeam(const std::string& id, int rules) {
     lobbySend(WireMessage("<#INVIT_F#>").putString(id).putInt(rules));

@@ -35,16 +35,8 @@ namespace {
 
 LobbyScript::Player player(const std::string& id, const std::string& name) { return {id, name, "nopic", 3}; }
 
-class FriendSceneTest : public socialtest::SocialViewTest {
+class FriendSceneTest : public socialtest::NamesChecked<socialtest::SocialViewTest> {
 protected:
-    void SetUp() override {
-        SocialViewTest::SetUp();
-        WidgetLookup::clearMisses();
-    }
-    void TearDown() override {
-        EXPECT_EQ(WidgetLookup::misses(), std::vector<std::string>{}) << "names the shipped layouts lack";
-        SocialViewTest::TearDown();
-    }
     // Logs in with `account`, then pushes the friends scene and takes its
     // first request.
     void open(const LobbyScript::Account& account) {

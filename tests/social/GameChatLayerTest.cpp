@@ -27,11 +27,10 @@ using testsupport::ServerWire;
 
 namespace {
 
-class GameChatLayerTest : public socialtest::SocialViewTest {
+class GameChatLayerTest : public socialtest::NamesChecked<socialtest::SocialViewTest> {
 protected:
     void SetUp() override {
-        SocialViewTest::SetUp();
-        WidgetLookup::clearMisses();
+        NamesChecked::SetUp();
         UserData::userName = "小明";
         panel = GameChatLayer::create();
         ASSERT_NE(panel, nullptr);
@@ -43,8 +42,7 @@ protected:
     }
     void TearDown() override {
         TouchInjector::releaseHeld();
-        EXPECT_EQ(WidgetLookup::misses(), std::vector<std::string>{}) << "names the shipped layouts lack";
-        SocialViewTest::TearDown();
+        NamesChecked::TearDown();
     }
     // Sends the texts as chat messages and waits, with the clock standing,
     // until the chat counter reaches `tag`.

@@ -11,6 +11,7 @@
 #include "WidgetLookup.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "SocialViewTest.h"
 #include "support/EngineTest.h"
 #include "support/TouchHelper.h"
 
@@ -19,20 +20,15 @@ using testsupport::pressByName;
 
 namespace {
 
-class InformAgainstLayerTest : public testsupport::SceneTest {
+class InformAgainstLayerTest : public socialtest::NamesChecked<testsupport::SceneTest> {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        WidgetLookup::clearMisses();
+        NamesChecked::SetUp();
         dialog = InformAgainstLayer::create();
         ASSERT_NE(dialog, nullptr);
         dialog->setVisible(false);
         dialog->setupInformAgainstSuccessCallback([this](int reason) { reasons.push_back(reason); });
         scene->addChild(dialog, 10);
-    }
-    void TearDown() override {
-        EXPECT_EQ(WidgetLookup::misses(), std::vector<std::string>{});
-        SceneTest::TearDown();
     }
     void open(const std::string& name, int games, int wins) {
         auto model = std::make_unique<InformAgainstUserInfoModel>();

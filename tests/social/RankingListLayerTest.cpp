@@ -34,16 +34,8 @@ WireFields ranking(const std::vector<std::string>& ids) {
     return message;
 }
 
-class RankingListLayerTest : public socialtest::SocialViewTest {
+class RankingListLayerTest : public socialtest::NamesChecked<socialtest::SocialViewTest> {
 protected:
-    void SetUp() override {
-        SocialViewTest::SetUp();
-        WidgetLookup::clearMisses();
-    }
-    void TearDown() override {
-        EXPECT_EQ(WidgetLookup::misses(), std::vector<std::string>{}) << "names the shipped layouts lack";
-        SocialViewTest::TearDown();
-    }
     void open() {
         ASSERT_TRUE(logIn());
         layer = addHidden(RankingListLayer::create());
@@ -178,11 +170,10 @@ TEST_F(RankingListLayerTest, RankBadges) {
               "commonImage/definedHead_100.png");
 }
 
-class FriendsRankingHeadTest : public socialtest::SocialViewTest {
+class FriendsRankingHeadTest : public socialtest::NamesChecked<socialtest::SocialViewTest> {
 protected:
     void SetUp() override {
-        SocialViewTest::SetUp();
-        WidgetLookup::clearMisses();
+        NamesChecked::SetUp();
         float x = 100;
         for (auto*& head : heads) {
             head = FriendsRankingHeadNode::createWithHeadPath(0, "");
@@ -191,10 +182,6 @@ protected:
             x += 150;
             scene->addChild(head);
         }
-    }
-    void TearDown() override {
-        EXPECT_EQ(WidgetLookup::misses(), std::vector<std::string>{});
-        SocialViewTest::TearDown();
     }
     // What each place shows: "f<rank>" a ranked friend (with "*" for a medal),
     // "r:<picture>" a recommended head.

@@ -18,6 +18,17 @@
 #include "GameAnnouncementLayer.h"
 #include "GameNoticeInfoLayer.h"
 #include "GameNoticeLayer.h"
+#include "NotificationNames.h"
+#include "FriendApplyCellNode.h"
+#include "FriendCellNode.h"
+#include "FriendScene.h"
+#include "FriendsRankingHeadNode.h"
+#include "GameChatLayer.h"
+#include "GameChatMsgCell.h"
+#include "GameMinChatLayer.h"
+#include "InformAgainstLayer.h"
+#include "RankingCellNode.h"
+#include "RankingListLayer.h"
 #include "WidgetLookup.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
@@ -48,6 +59,12 @@ std::vector<std::vector<std::string>> roleRows() {
         paths.push_back({"scrollView", RoleRecord::rateTextName(RoleRecord::rows()[i])});
     }
     return paths;
+}
+
+// Both chat panels: the closed bar, the background and the open box.
+std::vector<std::vector<std::string>> chatPanel() {
+    return {{"box_min", "txt_name", "txt_msg"}, {"box_min", "btn_down"}, {"box_min", "s_down"}, {"backgroundBtn"},
+            {"box", "listView"}, {"box", "btn_close"}, {"box", "i_chat", "textField"}, {"box", "i_chat", "sendBtn"}};
 }
 
 const std::vector<LayoutNames>& socialLayouts() {
@@ -94,6 +111,29 @@ const std::vector<LayoutNames>& socialLayouts() {
         {"AchievementListLayer/AchievementCellNode.csb",
          {{"s_sign"}, {"txt_count"}, {"txt_title"}, {"txt_description"}},
          {}},
+        {"GameChatLayer/GameChatLayer.csb", chatPanel(), {}},
+        {"GameChatLayer/GameMinChatLayer.csb", chatPanel(), {}},
+        {"GameChatLayer/GameChatMsgCell.csb", {{"s_laba", "txt_name", "txt_msg"}}, {}},
+        {"FriendsScene/FriendsScene.csb",
+         {{"btn_friend"}, {"btn_apply"}, {"btn_back"}, {"btn_addFriend"}, {"lv_myFriends"}, {"lv_applyList"}},
+         {}},
+        {"FriendsScene/AddFriendLayer.csb", {{"txt_friendid"}, {"btn_close"}, {"btn_apply"}}, {}},
+        {"FriendsScene/FriendCellNode.csb", {{"i_headImage"}, {"txt_name"}, {"txt_level"}, {"txt_state"}}, {}},
+        {"FriendsScene/FriendApplyCellNode.csb",
+         {{"i_headImage"}, {"txt_name"}, {"txt_level"}, {"txt_doResultSign"}, {"btn_refuse"}, {"btn_agree"}},
+         {}},
+        {"RankingListLayer/RankingListLayer.csb", {{"listView"}, {"btn_back"}}, {}},
+        {"RankingListLayer/RankingCellNode.csb",
+         {{"i_headImage"}, {"txt_name"}, {"txt_level"}, {"btn_addFriend"}, {"n_number"}},
+         {}},
+        {"MainMenuScene/FriendsRankingHeadNode.csb", {{"i_headImage"}, {"s_sign"}, {"i_addSign"}, {"btn_addFriend"}}, {}},
+        {"InformAgainstLayer/InformAgainstLayer.csb",
+         {{"backgroundBtn"}, {"informBtn"}, {"friend_Btn"}, {"head_Image"}, {"txt_name"}, {"number_jushu"},
+          {"number_shenglv"}},
+         {}},
+        {"InformAgainstLayer/InformAgainstInfoLayer.csb",
+         {{"backgroundBtn"}, {"Btn_1"}, {"Btn_2"}, {"Btn_3"}, {"Btn_4"}, {"Btn_5"}, {"Btn_Cancel"}},
+         {}},
         {"ShareSignInLayer/ShareSignInLayer.csb",
          [] {
              std::vector<std::vector<std::string>> paths = {{"btn_close"}, {"s_box", "btn_day_over"}};
@@ -116,6 +156,19 @@ engine::Vector<KZLayer*> allViews() {
         GamePerformanceLayer::create(),
         AchievementListLayer::create(),
         ShareSignInLayer::create(),
+        GameChatLayer::create(),
+        GameMinChatLayer::create(),
+        RankingListLayer::create(),
+    };
+}
+
+// The views that are no KZLayer and the rows, each made without a record.
+engine::Vector<Node*> otherViews() {
+    return {
+        InformAgainstLayer::create(),     FriendScene::create(),
+        GameChatMsgCell::createWithModel(nullptr), FriendCellNode::createWithModel(nullptr),
+        FriendApplyCellNode::createWithModel(nullptr), RankingCellNode::createWithModel(nullptr, 1),
+        FriendsRankingHeadNode::createWithHeadPath(1, ""),
     };
 }
 
@@ -157,6 +210,12 @@ TEST_F(SocialLayoutsTest, BuildingAndShowingTheViewsMissesNoName) {
     }
     ASSERT_NE(GameEmailCellNode::createWithModel(nullptr), nullptr);
     ASSERT_NE(AchievementCellNode::createWithModel(nullptr), nullptr);
+    for (Node* view : otherViews()) {
+        ASSERT_NE(view, nullptr);
+        if (!dynamic_cast<Scene*>(view)) scene->addChild(view);
+        view->setVisible(false);
+        view->setVisible(true);
+    }
     runFrames(20);
     EXPECT_TRUE(WidgetLookup::misses().empty()) << WidgetLookup::misses().front();
 }
@@ -191,6 +250,17 @@ TEST_F(SocialViewsWithoutLayouts, EachViewBuildsShowsAndHidesWithoutItsLayout) {
     }
     ASSERT_NE(GameEmailCellNode::createWithModel(nullptr), nullptr);
     ASSERT_NE(AchievementCellNode::createWithModel(nullptr), nullptr);
+    for (Node* view : otherViews()) {
+        ASSERT_NE(view, nullptr);
+        if (!dynamic_cast<Scene*>(view)) scene->addChild(view);
+        view->setVisible(false);
+        view->setVisible(true);
+        runFrames(2);
+        view->setVisible(false);
+        view->removeFromParent();
+    }
+    // Without their layouts the views still redraw and answer nothing.
+    engine::NotificationCenter::getInstance()->postNotification(NotificationNames::kRefreshRankingList);
     runFrames(2);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NetContralOfChat.h"
+#include "WidgetLookup.h"
 #include "engine/Engine.h"
 #include "support/LobbyScript.h"
 
@@ -65,6 +66,21 @@ protected:
 private:
     std::string _savedChatIp;
     unsigned short _savedChatPort = 0;
+};
+
+// A fixture whose test fails when the view looked up a name that its shipped
+// layout lacks, at any time between SetUp and TearDown.
+template <class Base>
+class NamesChecked : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        WidgetLookup::clearMisses();
+    }
+    void TearDown() override {
+        EXPECT_EQ(WidgetLookup::misses(), std::vector<std::string>{}) << "names the shipped layouts lack";
+        Base::TearDown();
+    }
 };
 
 }  // namespace socialtest

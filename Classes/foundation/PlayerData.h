@@ -28,6 +28,12 @@ struct SnatchResult {
 // that comes from outside (a server message) go through the checked setters
 // below, which ignore and log an index outside the table instead of writing
 // past an array.
+//
+// Who writes what, per group below: "decoders" are the table and lobby
+// message decoders (StandardTableMessages, BearTableMessages, LobbyMessages),
+// whose apply step runs on the main thread; "tables" the table scenes and
+// their services; "views" the lobby, social and store views. Everyone else
+// only reads.
 class PlayerData {
 public:
     static constexpr int SEAT_COUNT = 12;
@@ -61,6 +67,8 @@ public:
     static bool isSnatchCard(int card) { return card >= 0 && card < SNATCH_CARD_COUNT; }
 
     // ---- Login and lobby values ----
+    // Decoders (the lobby's login answers and notices); the login scene sets
+    // loginOK and the notice and alert switches it has shown.
     static bool loginOK;
     static bool isCompleteNoviceGuide;     // kept by resetAll
     static bool isAutoShowNotice;          // kept by resetAll
@@ -70,6 +78,9 @@ public:
     static bool isCheckUpdateCompletion;   // kept by resetAll
 
     // ---- Matching, identity snatching and entry into a table ----
+    // Decoders (the table connection's matching and snatch answers, the
+    // rejoin snapshot); the table connection sets isConnecting; a table
+    // clears isReLoad once it has applied the rejoin.
     static int matchingNumber;
     static bool isMatching;
     static bool playerReady[SEAT_COUNT];
@@ -84,6 +95,8 @@ public:
     static bool isConnecting;
 
     // ---- Own seat and course of the game ----
+    // Decoders. Tables clear the speaker (sayId) on the entries of states
+    // without one.
     static int selfSeatId;
     static int selfIdentity;
     static int gameState;  // -1 at load, 0 after resetAll; 999 = game over
@@ -100,6 +113,9 @@ public:
     static int allPlayerWinCount[SEAT_COUNT];
 
     // ---- Night, deaths and skills ----
+    // Decoders for what the server tells; tables keep their own bookkeeping
+    // here: guardBefore, nowDie1/2, bulletCount, sheriffAndHunter and
+    // isHunterKill as the player acts and the notices show.
     static int selectSeatId[SEAT_COUNT];  // [wolf's seat] = picked seat
     static int allWorfSelect;
     static int warlocksafeCount;
@@ -115,6 +131,7 @@ public:
     static int boomID;
 
     // ---- Bear rule set only ----
+    // Decoders of the Bear tables (BearTableMessages); tables read.
     static int worfkingSeatId;
     static int whiteWorfKillSeatId;
     static int knightSeatId;
@@ -124,6 +141,8 @@ public:
     static bool isBearRoar;
 
     // ---- Votes and the sheriff election ----
+    // Decoders; tables and the vote boards read (the tallies reset the votes
+    // they have shown).
     static int allPlayerSelect[SEAT_COUNT];  // [voter] = voted seat, -1 abstained
     static int sheriffUp[SEAT_COUNT];        // 1 standing, -2 withdrew, 0 never stood
     static bool tiredUp[SEAT_COUNT];
@@ -131,12 +150,17 @@ public:
     static std::map<int, int> ticketSheriffMap;             // day -> last integer
 
     // ---- Gifts ----
+    // Decoders fill the per-seat lists and queue thrown gifts; a table's
+    // TableGiftDispatch takes the queue whole; the seat gift displays
+    // (GameGiftShowLayer) count the good gifts they show in.
     static int playerGoodGiftTypeArray[SEAT_COUNT][GIFT_SLOT_COUNT];  // 0 = empty slot
     static int playerGoodGiftNumber[SEAT_COUNT][GIFT_SLOT_COUNT];
     static engine::Vector<GameGiftModel*> playerBadGiftArray[SEAT_COUNT];
     static engine::Vector<GameGiftInfoModel*> receivedGiftContainer;  // arrival order
 
     // ---- Event flags (raised after the values they announce are stored) ----
+    // Raised by decoders, cleared by the table that handles them in its
+    // poll (each flag by one handler, in the poll's order).
     static bool isActionFinish;
     static bool isWorfKillFinish;
     static bool isUpdateIdentity;

@@ -18,11 +18,15 @@ class ExchangeRecordModel;
 
 // What the system knows of the logged-in player and the lobby around him.
 // Static fields only; never instantiated; touched on the main thread only.
+// Nearly everything is written by the lobby's decoders (LobbyMessages) and
+// the chat connection; the groups below say where views or tables write too.
 class UserData {
 public:
     static constexpr int TEAM_SLOT_COUNT = 12;
 
     // ---- Identity and account ----
+    // Decoders (login, registration, profile); the head choice view sets
+    // userHeadID when the server has taken the new head.
     static std::string userID;
     static std::string userName;
     static std::string userHeadID;  // URL, "nopic" or a built-in picture name
@@ -33,6 +37,9 @@ public:
     static bool isUpdateInfo;
 
     // ---- Currencies and progress ----
+    // Decoders; tables subtract a thrown gift's price from money at once
+    // (the server's count follows); the payment bridges raise
+    // needRefreshZuanShi, which the menu spends on diamond requests.
     static int money;  // diamonds
     static int needRefreshZuanShi;
     static int winZuanShiNumber;
@@ -55,6 +62,7 @@ public:
     static bool isShareToday;
 
     // ---- Record: games played and won, per role ----
+    // Decoders (the player's record); views only read.
     static int playCount;
     static int playWinCount;
     static int useWorfCount;
@@ -78,6 +86,9 @@ public:
     static int useWorfkingWinCount;
 
     // ---- Lists ----
+    // Decoders (friends, rankings, achievements, team, mail, exchange
+    // records) and the chat connection (gameMsgVector); the mail view clears
+    // isUpdateEmail once it has redrawn.
     // The map and the vectors of plain records own their records (freed by
     // resetAll); the engine containers hold one reference on each record.
     static std::map<std::string, FriendInfoModel*> allFriends;  // friend id -> record

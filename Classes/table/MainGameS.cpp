@@ -3,7 +3,6 @@
 #include <new>
 
 #include "engine/Actions.h"
-#include "AgoraVideoAndroidCenter.h"
 #include "DayProgressNode.h"
 #include "engine/Director.h"
 #include "GameGiftInfoModel.h"
@@ -61,6 +60,7 @@ MainGameS::MainGameS() {
     viewedVoteDay = 0;
     initRes();
     registerNotification();
+    listPolledFlags();
     installSchedules();
     MiMusic::getInstrins()->stopBgSound();
 }
@@ -73,6 +73,23 @@ MainGameS::~MainGameS() {
 void MainGameS::registerNotification() {
     observe(NotificationNames::kAppWillEnterForeground, [this](engine::Ref* object) { appWillEnterForeground(object); });
     observe(NotificationNames::kNightActionOperateOver, [this](engine::Ref* object) { nightOptionOver(object); });
+}
+
+void MainGameS::listPolledFlags() {
+    using Poll = TableFlagPoll;
+    flagPoll.add(PlayerData::isUpdateAddTime, Poll::ClearFirst, [this] {
+        requests().requestZuanshiNumber();
+        resetStateTime(stateSeconds + UserData::miTime);
+        if (dayProgressNode) dayProgressNode->addProgressTime(UserData::miTime);
+        addTimeSuccessAnimation();
+    });
+    flagPoll.add(PlayerData::isSheriffUp, Poll::ClearFirst, [this] { getSheriffUp(); });
+    flagPoll.add(PlayerData::isUpdateSheriff, Poll::ClearAfter, [this] { sheriffWin(); });
+    flagPoll.add(PlayerData::isChangeSay, Poll::ClearAfter, [this] { getSay(); });
+    flagPoll.add(PlayerData::isDieUpdate, Poll::ClearAfter, [this] { getPlayerDieMessage(); });
+    flagPoll.add(PlayerData::isTiredUp, Poll::ClearAfter, [this] { getPKIcon(); });
+    flagPoll.add(PlayerData::isPlayBoom, Poll::ClearAfter, [this] { miPlayBomm(); });
+    flagPoll.add(PlayerData::isWorfKillFinish, Poll::ClearFirst, [this] { wolvesAgreed(); });
 }
 
 void MainGameS::installSchedules() {
@@ -106,18 +123,11 @@ void MainGameS::reconnectIfDown() {
     }
 }
 
-void MainGameS::enterVideoRoom() {
-    AgoraVideoAndroidCenter::getAgoraVideoCenter()->joinChannel("channel_" + std::to_string(PlayerData::roomID),
-                                                               PlayerData::selfSeatId + 1);
-}
+void MainGameS::enterVideoRoom() { voiceRoom.enter(); }
 
-void MainGameS::quitVideoRoom() { AgoraVideoAndroidCenter::getAgoraVideoCenter()->closeChannel(); }
+void MainGameS::quitVideoRoom() { voiceRoom.quit(); }
 
-void MainGameS::changeRole() {
-    const bool speaker = TableRules::isSeat(PlayerData::sayId) && PlayerData::selfSeatId == PlayerData::sayId;
-    const int uid = TableRules::isSeat(PlayerData::sayId) ? PlayerData::sayId + 1 : 0;
-    AgoraVideoAndroidCenter::getAgoraVideoCenter()->changeClientRole(speaker, uid);
-}
+void MainGameS::changeRole() { voiceRoom.followSpeaker(); }
 
 void MainGameS::gameUpdate(float) {
     // 1. The connection sign: shown while the table connection is down,
@@ -130,43 +140,8 @@ void MainGameS::gameUpdate(float) {
     }
     // 2. The game state.
     if (PlayerData::gameState != shownState) enterState(PlayerData::gameState);
-    // 3 to 13: the events, in this order whatever the state; a flag raised
-    // meanwhile is seen on the next tick.
-    if (PlayerData::isUpdateAddTime) {
-        requests().requestZuanshiNumber();
-        PlayerData::isUpdateAddTime = false;
-        resetStateTime(stateSeconds + UserData::miTime);
-        if (dayProgressNode) dayProgressNode->addProgressTime(UserData::miTime);
-        addTimeSuccessAnimation();
-    }
-    if (PlayerData::isSheriffUp) {
-        PlayerData::isSheriffUp = false;
-        getSheriffUp();
-    }
-    if (PlayerData::isUpdateSheriff) {
-        sheriffWin();
-        PlayerData::isUpdateSheriff = false;
-    }
-    if (PlayerData::isChangeSay) {
-        getSay();
-        PlayerData::isChangeSay = false;
-    }
-    if (PlayerData::isDieUpdate) {
-        getPlayerDieMessage();
-        PlayerData::isDieUpdate = false;
-    }
-    if (PlayerData::isTiredUp) {
-        getPKIcon();
-        PlayerData::isTiredUp = false;
-    }
-    if (PlayerData::isPlayBoom) {
-        miPlayBomm();
-        PlayerData::isPlayBoom = false;
-    }
-    if (PlayerData::isWorfKillFinish) {
-        PlayerData::isWorfKillFinish = false;
-        wolvesAgreed();
-    }
+    // 3 to 13: the events, in their order whatever the state.
+    flagPoll.run();
     giftDispatch.tick();
     if (moneyText) moneyText->setString(KZHelpTool::conversionBigUnit(UserData::money));
 }

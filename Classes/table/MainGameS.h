@@ -5,8 +5,10 @@
 
 #include "engine/Map.h"
 #include "KZScene.h"
+#include "TableFlagPoll.h"
 #include "TableGiftDispatch.h"
 #include "TableRequests.h"
+#include "TableVoiceRoom.h"
 #include "PhaseLayerFrame.h"
 #include "TableRules.h"
 #include "engine/Vector.h"
@@ -140,6 +142,8 @@ private:
     MainGameS();
 
     void registerNotification();
+    // The ordered flag poll's list: each table flag with its handler.
+    void listPolledFlags();
     void installSchedules();
     void updateStateTime();
     void reconnectIfDown();
@@ -251,7 +255,9 @@ private:
     DayProgressNode* dayProgressNode = nullptr;
     GameGiftSelectLayer* giftSelectLayer = nullptr;
     TableRequests* tableRequests = &standardTableRequests();
-    TableGiftDispatch giftDispatch;  // the seats' gift displays and the thrown gifts
+    TableGiftDispatch giftDispatch;
+    TableFlagPoll flagPoll;  // the poll's events, in order
+    TableVoiceRoom voiceRoom;  // the seats' gift displays and the thrown gifts
     GameStoreAlertLayer* storeAlertLayer = nullptr;
     engine::Timeline* sceneTimeline = nullptr;
     engine::Map<int, engine::SpriteFrame*> identitySignFrames;

@@ -7,10 +7,14 @@
 
 jni::NativeTable miHelperNatives();
 jni::NativeTable kzGameHelpUtilNatives();
+jni::NativeTable kzAlipayKitNatives();
+jni::NativeTable kzWeChatPayKitNatives();
 
 std::vector<jni::PhoneClass> phoneClasses() {
     return {
         {"MiHelper", miHelperNatives},
         {"KZGameHelpUtil", kzGameHelpUtilNatives},
+        {"KZAlipayKit", kzAlipayKitNatives},
+        {"KZWeChatPayKit", kzWeChatPayKitNatives},
     };
 }

@@ -460,12 +460,16 @@ void wechatOrderRefused(WireReader&, const SessionInfo&, DecodedMessage& out) {
 void wechatConfirmed(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
         engine::log(" 微信支付成功后发放钻石成功");
+        post(NotificationNames::kPayConfirmSuccess);
         NetContral::requestZuanshiNumber();
     };
 }
 
 void wechatNotConfirmed(WireReader&, const SessionInfo&, DecodedMessage& out) {
-    logOnly(out, " 微信支付成功后发放钻石失败");
+    out.apply = [] {
+        engine::log(" 微信支付成功后发放钻石失败");
+        post(NotificationNames::kPayConfirmFail);
+    };
 }
 
 void alipayOrder(WireReader& in, const SessionInfo&, DecodedMessage& out) {
@@ -476,6 +480,7 @@ void alipayOrder(WireReader& in, const SessionInfo&, DecodedMessage& out) {
 void alipayConfirmed(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
         engine::log(" 支付宝发放钻石成功");
+        post(NotificationNames::kPayConfirmSuccess);
         NetContral::requestZuanshiNumber();
     };
 }

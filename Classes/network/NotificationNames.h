@@ -56,6 +56,10 @@ inline constexpr const char* kRefreshBuyZuanShiNumber = "NND_RefreshBuyZuanShiNu
 inline constexpr const char* kWeChatPayOrderInfoSuccess = "NND_WeChatPayOrderInfoSuccess";
 inline constexpr const char* kWeChatPayOrderInfoFail = "NND_WeChatPayOrderInfoFail";
 inline constexpr const char* kAliPayOrderInfoSuccess = "NND_AliPayOrderInfoSuccess";
+inline constexpr const char* kAliPayOrderInfoFail = "NND_AliPayOrderInfoFail";  // no server message posts it
+// The server credited (or refused to credit) a kit payment the client confirmed.
+inline constexpr const char* kPayConfirmSuccess = "NND_PayConfirmSuccess";
+inline constexpr const char* kPayConfirmFail = "NND_PayConfirmFail";
 
 // Lobby: friends and rankings.
 inline constexpr const char* kAddFriendApply = "NND_AddFriendApply";

@@ -48,6 +48,9 @@ const std::vector<std::string> kNotifications = {
     "NND_WeChatPayOrderInfoSuccess",
     "NND_WeChatPayOrderInfoFail",
     "NND_AliPayOrderInfoSuccess",
+    "NND_AliPayOrderInfoFail",
+    "NND_PayConfirmSuccess",
+    "NND_PayConfirmFail",
     "NND_AddFriendApply",
     "NND_RefreshFriendsList",
     "teamFriend",
@@ -247,10 +250,10 @@ std::vector<Row> rows() {
              EXPECT_EQ(order->orderField6, "w4");
          }},
         {"WECHAT_PAY_ERROR", {{"<#WECHAT_PAY_ERROR#>"}}, {"NND_WeChatPayOrderInfoFail"}, {}},
-        {"WECHAT_CONFIRM_OK", {{"<#WECHAT_CONFIRM_OK#>"}}, {}, {{"<#REF_MONEY#>"}}},
-        {"WECHAT_CONFIRM_FAILD", {{"<#WECHAT_CONFIRM_FAILD#>"}}, {}, {}},
+        {"WECHAT_CONFIRM_OK", {{"<#WECHAT_CONFIRM_OK#>"}}, {"NND_PayConfirmSuccess"}, {{"<#REF_MONEY#>"}}},
+        {"WECHAT_CONFIRM_FAILD", {{"<#WECHAT_CONFIRM_FAILD#>"}}, {"NND_PayConfirmFail"}, {}},
         {"ALI_PAI", {{"<#ALI_PAI#>", "biz=1&sign=x"}}, {"NND_AliPayOrderInfoSuccess:biz=1&sign=x"}, {}},
-        {"ALI_CONFIRM_OK", {{"<#ALI_CONFIRM_OK#>"}}, {}, {{"<#REF_MONEY#>"}}},
+        {"ALI_CONFIRM_OK", {{"<#ALI_CONFIRM_OK#>"}}, {"NND_PayConfirmSuccess"}, {{"<#REF_MONEY#>"}}},
         // ---- Friends ----
         {"ADD_FRIEND from oneself", {{"<#ADD_FRIEND#>", "u7", "Me", "nopic", 5}}, {}, {}, nullptr,
          [](auto&) {

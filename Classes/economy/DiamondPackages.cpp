@@ -1,6 +1,7 @@
 #include "DiamondPackages.h"
 
 #include "PayData.h"
+#include "engine/Node.h"
 
 namespace {
 struct Row {
@@ -26,4 +27,13 @@ DiamondPackage DiamondPackages::package(int index) {
     if (!isPackage(index)) return {};
     const Row& row = kRows[index - 1];
     return DiamondPackage{row.unitPrice, *row.diamonds, *row.bonus, *row.productId};
+}
+
+void DiamondPackages::centreIconAndAmount(engine::Node* icon, engine::Node* amount, float centreX, float gap) {
+    if (!icon || !amount) return;
+    const float iconWidth = icon->getContentSize().width;
+    const float textWidth = amount->getContentSize().width;
+    const float total = iconWidth + textWidth + gap;
+    icon->setPositionX(centreX - total / 2 + iconWidth);
+    amount->setPositionX(centreX + total / 2 - textWidth);
 }

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 // One diamond package as the price table holds it at the moment it is read.
 struct DiamondPackage {
     int unitPrice = 0;  // charged through the channel's payment
@@ -18,4 +22,8 @@ public:
     static bool isPackage(int index) { return index >= 1 && index <= kCount; }
     // The package of that number; an empty package for any other index.
     static DiamondPackage package(int index);
+
+    // A package button's diamond icon and amount, centred as one group on
+    // `centreX` of the button with `gap` between them (their content widths).
+    static void centreIconAndAmount(engine::Node* icon, engine::Node* amount, float centreX, float gap);
 };

@@ -12,20 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace {
-// The icon and the amount centred together on x = 53 of the button, 7 apart.
-void centreIconAndAmount(engine::Node* icon, engine::Node* amount) {
-    if (!icon || !amount) return;
-    constexpr float kCentre = 53;
-    constexpr float kGap = 7;
-    const float iconWidth = icon->getContentSize().width;
-    const float textWidth = amount->getContentSize().width;
-    const float total = iconWidth + textWidth + kGap;
-    icon->setPositionX(kCentre - total / 2 + iconWidth);
-    amount->setPositionX(kCentre + total / 2 - textWidth);
-}
-}  // namespace
-
 GameStoreAlertLayer* GameStoreAlertLayer::create() {
     return engine::initAndAutorelease(new (std::nothrow) GameStoreAlertLayer());
 }
@@ -56,7 +42,8 @@ void GameStoreAlertLayer::loadSubview() {
         const DiamondPackage package = DiamondPackages::package(i);
         auto* amount = engine::findNode<engine::ui::Text>(button, "txt_zs");
         if (amount) amount->setString(KZHelpTool::conversionBigUnit(package.diamonds + package.bonus));
-        centreIconAndAmount(engine::findNode(button, "zs"), amount);
+        // The icon and the amount centred together on x = 53 of the button, 7 apart.
+        DiamondPackages::centreIconAndAmount(engine::findNode(button, "zs"), amount, 53, 7);
     }
     addChild(_rootNode);
 }

@@ -51,17 +51,6 @@ std::function<void(Arg)> whileAlive(const Liveness& owner, std::function<void(Ar
     };
 }
 
-// The icon and the diamonds centred together on x = 86 of the button, 10 apart.
-void centreIconAndAmount(engine::Node* icon, engine::Node* amount) {
-    if (!icon || !amount) return;
-    constexpr float kCentre = 86;
-    constexpr float kGap = 10;
-    const float iconWidth = icon->getContentSize().width;
-    const float textWidth = amount->getContentSize().width;
-    const float total = iconWidth + textWidth + kGap;
-    icon->setPositionX(kCentre - total / 2 + iconWidth);
-    amount->setPositionX(kCentre + total / 2 - textWidth);
-}
 }  // namespace
 
 StoreLayer* StoreLayer::create() { return engine::initAndAutorelease(new (std::nothrow) StoreLayer()); }
@@ -117,7 +106,8 @@ void StoreLayer::setupPackageButton(int index) {
     if (amount) amount->setString(KZHelpTool::conversionBigUnit(package.diamonds));
     WidgetLookup::setText(WidgetLookup::find(button, "zsKuang"), "txt",
                           "额外赠送 " + KZHelpTool::conversionBigUnit(package.bonus));
-    centreIconAndAmount(WidgetLookup::find(button, "zs"), amount);
+    // The icon and the diamonds centred together on x = 86 of the button, 10 apart.
+    DiamondPackages::centreIconAndAmount(WidgetLookup::find(button, "zs"), amount, 86, 10);
 }
 
 void StoreLayer::registerNotification() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "EconomyViewTest.h"
 #include "GameStoreAlertLayer.h"
 #include "MiMusic.h"
 #include "PayData.h"
@@ -37,13 +38,7 @@ protected:
         SFGameNativeInterface::reset();
         EngineTest::TearDown();
     }
-    std::vector<std::string> payments() const {
-        std::vector<std::string> found;
-        for (const std::string& call : SFGameNativeInterface::calls()) {
-            if (call.rfind("pay(", 0) == 0) found.push_back(call);
-        }
-        return found;
-    }
+    static std::vector<std::string> payments() { return economytest::aggregatorPayments(); }
 
     GameStoreAlertLayer* alert = nullptr;
 };

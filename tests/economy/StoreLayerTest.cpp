@@ -46,13 +46,7 @@ protected:
         EconomyViewTest::TearDown();
     }
 
-    std::vector<std::string> payments() const {
-        std::vector<std::string> found;
-        for (const std::string& call : SFGameNativeInterface::calls()) {
-            if (call.rfind("pay(", 0) == 0) found.push_back(call);
-        }
-        return found;
-    }
+    static std::vector<std::string> payments() { return economytest::aggregatorPayments(); }
     Node* package(int i) const { return store->getRootNode()->findChildByName("scrollView")->findChildByName("btn_zs_" + std::to_string(i)); }
     std::string text(Node* parent, const std::string& name) const {
         auto* found = dynamic_cast<ui::Text*>(parent->findChildByName(name));

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ExchangeRMBLayer.h"
+#include "ExchangeRecordCell.h"
+#include "ExchangeRecordLayer.h"
 #include "SelectPayWayLayer.h"
 #include "StoreLayer.h"
 #include "WidgetLookup.h"
@@ -22,6 +25,8 @@ engine::Vector<KZLayer*> allViews() {
     return {
         StoreLayer::create(),
         SelectPayWayLayer::create(),
+        ExchangeRMBLayer::create(),
+        ExchangeRecordLayer::create(),
     };
 }
 
@@ -40,6 +45,7 @@ TEST_F(EconomyLayoutsTest, BuildingAndShowingTheViewsMissesNoName) {
         scene->addChild(view);
         exercise(view);
     }
+    ASSERT_NE(ExchangeRecordCell::createWithModel(nullptr), nullptr);
     runFrames(20);
     EXPECT_TRUE(WidgetLookup::misses().empty()) << WidgetLookup::misses().front();
 }
@@ -77,6 +83,7 @@ TEST_F(EconomyViewsWithoutLayouts, EachViewBuildsShowsAndHidesWithoutItsLayout) 
         runFrames(20);
         view->removeFromParent();
     }
+    ASSERT_NE(ExchangeRecordCell::createWithModel(nullptr), nullptr);
     runFrames(2);
 }
 

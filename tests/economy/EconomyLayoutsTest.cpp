@@ -9,6 +9,9 @@
 #include "ExchangeRMBLayer.h"
 #include "ExchangeRecordCell.h"
 #include "ExchangeRecordLayer.h"
+#include "ExperienceOrbLayer.h"
+#include "PresentExpBallAlertLayer.h"
+#include "PresentExpBallCellNode.h"
 #include "SelectPayWayLayer.h"
 #include "StoreLayer.h"
 #include "WidgetLookup.h"
@@ -27,6 +30,8 @@ engine::Vector<KZLayer*> allViews() {
         SelectPayWayLayer::create(),
         ExchangeRMBLayer::create(),
         ExchangeRecordLayer::create(),
+        ExperienceOrbLayer::create(),
+        PresentExpBallAlertLayer::create(),
     };
 }
 
@@ -46,6 +51,7 @@ TEST_F(EconomyLayoutsTest, BuildingAndShowingTheViewsMissesNoName) {
         exercise(view);
     }
     ASSERT_NE(ExchangeRecordCell::createWithModel(nullptr), nullptr);
+    ASSERT_NE(PresentExpBallCellNode::createWithModel(nullptr), nullptr);
     runFrames(20);
     EXPECT_TRUE(WidgetLookup::misses().empty()) << WidgetLookup::misses().front();
 }
@@ -84,6 +90,7 @@ TEST_F(EconomyViewsWithoutLayouts, EachViewBuildsShowsAndHidesWithoutItsLayout) 
         view->removeFromParent();
     }
     ASSERT_NE(ExchangeRecordCell::createWithModel(nullptr), nullptr);
+    ASSERT_NE(PresentExpBallCellNode::createWithModel(nullptr), nullptr);
     runFrames(2);
 }
 

@@ -23,10 +23,6 @@ namespace {
 const int kAmounts[ExchangeRMBLayer::kAmountCount] = {500, 1000, 2000, 5000, 10000};
 
 bool isAmountIndex(int index) { return index >= 0 && index < ExchangeRMBLayer::kAmountCount; }
-
-void onClick(Button* button, std::function<void()> action) {
-    if (button) button->addClickEventListener([action = std::move(action)](engine::Ref*) { action(); });
-}
 }  // namespace
 
 ExchangeRMBLayer* ExchangeRMBLayer::create() { return engine::initAndAutorelease(new (std::nothrow) ExchangeRMBLayer()); }
@@ -60,12 +56,12 @@ void ExchangeRMBLayer::loadSubview() {
         _btn_rulesLayerBG = WidgetLookup::findAs<Button>(_rootNode, "btn_rulesLayerBG");
 
         WidgetLookup::setVisible(_btn_rulesLayerBG, false);
-        onClick(_btn_rules, [this] { WidgetLookup::setVisible(_btn_rulesLayerBG, true); });
-        onClick(_btn_rulesLayerBG, [this] { WidgetLookup::setVisible(_btn_rulesLayerBG, false); });
-        onClick(_btn_record, [this] {
+        WidgetLookup::onClick(_btn_rules, [this] { WidgetLookup::setVisible(_btn_rulesLayerBG, true); });
+        WidgetLookup::onClick(_btn_rulesLayerBG, [this] { WidgetLookup::setVisible(_btn_rulesLayerBG, false); });
+        WidgetLookup::onClick(_btn_record, [this] {
             if (_recordLayer) _recordLayer->setVisible(true);
         });
-        onClick(_btn_bd, [this] {
+        WidgetLookup::onClick(_btn_bd, [this] {
             if (_textField_1) _textField_1->setString("");
             if (_textField_2) _textField_2->setString("");
             if (_bindingButton) _bindingButton->setEnabled(false);
@@ -80,8 +76,8 @@ void ExchangeRMBLayer::loadSubview() {
             });
             _amountButtons.pushBack(button);
         }
-        onClick(_btn_exchange, [this] { exchange(); });
-        onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_back"), [this] { setVisible(false); });
+        WidgetLookup::onClick(_btn_exchange, [this] { exchange(); });
+        WidgetLookup::onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_back"), [this] { setVisible(false); });
         loadBindingLayer();
     }
     _recordLayer = ExchangeRecordLayer::create();
@@ -99,7 +95,7 @@ void ExchangeRMBLayer::loadBindingLayer() {
     _bindingLayer->setVisible(false);
     engine::Node* box = WidgetLookup::find(_bindingLayer, "i_box");
     for (const char* name : {"btn_bg", "btn_close"}) {
-        onClick(WidgetLookup::findAs<Button>(_bindingLayer, name), [this] { _bindingLayer->setVisible(false); });
+        WidgetLookup::onClick(WidgetLookup::findAs<Button>(_bindingLayer, name), [this] { _bindingLayer->setVisible(false); });
     }
     _textField_1 = WidgetLookup::findAs<engine::ui::TextField>(WidgetLookup::find(box, "s_txtbg_1"), "textField");
     _textField_2 = WidgetLookup::findAs<engine::ui::TextField>(WidgetLookup::find(box, "s_txtbg_2"), "textField");
@@ -107,7 +103,7 @@ void ExchangeRMBLayer::loadBindingLayer() {
         if (field) field->addEventListener([this](engine::Ref*, engine::ui::TextField::EventType) { updateBindButton(); });
     }
     _bindingButton = WidgetLookup::findAs<Button>(box, "btn_bd");
-    onClick(_bindingButton, [this] { bind(); });
+    WidgetLookup::onClick(_bindingButton, [this] { bind(); });
     _rootNode->addChild(_bindingLayer);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ExchangeRecordCell.h"
 #include "ExchangeRecordModel.h"
+#include "ListRows.h"
 #include "UserData.h"
 #include "WidgetLookup.h"
 #include "engine/layout/LayoutLoader.h"
@@ -43,19 +44,9 @@ void ExchangeRecordLayer::refreshRecordlist() {
         return;
     }
     WidgetLookup::setVisible(_s_no, false);
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (i < _cells.size()) {
-            _cells.at(i)->setupCellWithModel(records.at(i));
-            continue;
-        }
-        ExchangeRecordCell* cell = ExchangeRecordCell::createWithModel(records.at(i));
-        if (!cell) continue;
-        if (_listView) _listView->pushBackCustomItem(cell);
-        _cells.pushBack(cell);
-    }
-    // A shorter answer: the rows beyond it go, last first.
-    while (_cells.size() > records.size()) {
-        if (_listView) _listView->removeItem(_listView->getIndex(_cells.back()));
-        _cells.popBack();
-    }
+    // A shorter answer than the rows shown removes the rows beyond it.
+    redrawListRows(
+        _listView, _cells, records.size(),
+        [&](ExchangeRecordCell* cell, size_t i) { cell->setupCellWithModel(records.at(i)); },
+        [&](size_t i) { return ExchangeRecordCell::createWithModel(records.at(i)); });
 }

@@ -24,10 +24,6 @@ const char* const ExperienceOrbLayer::kLayoutFile = "ExperienceOrbLayer/Experien
 
 namespace {
 const char* const kNoOrbToast = "commonImage/toast_daojubuzu.png";
-
-void onClick(Button* button, std::function<void()> action) {
-    if (button) button->addClickEventListener([action = std::move(action)](engine::Ref*) { action(); });
-}
 }  // namespace
 
 ExperienceOrbLayer::ExperienceOrbLayer() : _expBallPrice(PayData::payEXP) {}
@@ -61,7 +57,7 @@ void ExperienceOrbLayer::loadSubview() {
         writeOrbNumber();
         if (_txt_price) _txt_price->setString(KZHelpTool::conversionBigUnit(_expBallPrice));
 
-        onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_use"), [this] {
+        WidgetLookup::onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_use"), [this] {
             engine::log("使用按钮");
             if (UserData::experienceOrbNumber < 1) {
                 KZToastUtil::makeToast(this, kNoOrbToast);
@@ -69,7 +65,7 @@ void ExperienceOrbLayer::loadSubview() {
             }
             NetContral::sendUseExpBall();
         });
-        onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_buy"), [this] {
+        WidgetLookup::onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_buy"), [this] {
             if (UserData::money < _expBallPrice) {
                 KZToastUtil::makeToast(this, "commonImage/toast_zuanShiBuZu.png");
                 return;
@@ -77,7 +73,7 @@ void ExperienceOrbLayer::loadSubview() {
             engine::log("购买按钮");
             NetContral::sendBuyExpBall(1);
         });
-        onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_present"), [this] {
+        WidgetLookup::onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_present"), [this] {
             if (UserData::experienceOrbNumber < 1) {
                 KZToastUtil::makeToast(this, kNoOrbToast);
                 return;
@@ -85,9 +81,9 @@ void ExperienceOrbLayer::loadSubview() {
             engine::log("赠予按钮");
             if (_presentLayer) _presentLayer->setVisible(true);
         });
-        onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_back"), [this] { setVisible(false); });
-        onClick(_btn_useRule, [this] { WidgetLookup::setVisible(_btn_ruleBackground, true); });
-        onClick(_btn_ruleBackground, [this] { WidgetLookup::setVisible(_btn_ruleBackground, false); });
+        WidgetLookup::onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_back"), [this] { setVisible(false); });
+        WidgetLookup::onClick(_btn_useRule, [this] { WidgetLookup::setVisible(_btn_ruleBackground, true); });
+        WidgetLookup::onClick(_btn_ruleBackground, [this] { WidgetLookup::setVisible(_btn_ruleBackground, false); });
         WidgetLookup::setVisible(_btn_ruleBackground, false);
         addChild(_rootNode);
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <new>
 
+#include "ListRows.h"
 #include "NetContral.h"
 #include "PresentExpBallCellNode.h"
 #include "UserData.h"
@@ -98,20 +99,12 @@ void PresentExpBallAlertLayer::refreshFriendList() {
     }
     std::stable_sort(_friendItems.begin(), _friendItems.end(),
                      [](const auto& a, const auto& b) { return listsBefore(a.first, b.first); });
-    for (size_t i = 0; i < _friendItems.size(); ++i) {
-        FriendInfoModel* friendInfo = &_friendItems[i].second;
-        if (i < _cells.size()) {
-            _cells.at(i)->setupCellWithModel(friendInfo);
-            continue;
-        }
-        PresentExpBallCellNode* cell = PresentExpBallCellNode::createWithModel(friendInfo);
-        if (!cell) continue;
-        cell->setupPresentBtnClickedCallback(_presentCallback);
-        if (_listView) _listView->pushBackCustomItem(cell);
-        _cells.pushBack(cell);
-    }
-    while (_cells.size() > _friendItems.size()) {
-        if (_listView) _listView->removeItem(_listView->getIndex(_cells.back()));
-        _cells.popBack();
-    }
+    redrawListRows(
+        _listView, _cells, _friendItems.size(),
+        [this](PresentExpBallCellNode* cell, size_t i) { cell->setupCellWithModel(&_friendItems[i].second); },
+        [this](size_t i) {
+            PresentExpBallCellNode* cell = PresentExpBallCellNode::createWithModel(&_friendItems[i].second);
+            if (cell) cell->setupPresentBtnClickedCallback(_presentCallback);
+            return cell;
+        });
 }

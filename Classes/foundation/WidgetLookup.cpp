@@ -1,6 +1,7 @@
 #include "WidgetLookup.h"
 
 #include "engine/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -49,4 +50,8 @@ void WidgetLookup::clearMisses() { g_misses.clear(); }
 void WidgetLookup::miss(const std::string& name, const char* why) {
     engine::log("%s: %s", why, name.c_str());
     g_misses.push_back(name);
+}
+
+void WidgetLookup::onClick(engine::ui::Button* button, std::function<void()> action) {
+    if (button) button->addClickEventListener([action = std::move(action)](engine::Ref*) { action(); });
 }

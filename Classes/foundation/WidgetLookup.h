@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@
 // does not resolve (or a layout that did not load) is logged and skipped,
 // never dereferenced; tests read the misses to check that every name the
 // code looks up is in the shipped layouts.
+namespace engine {
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
 class WidgetLookup {
 public:
     // Depth-first search below `parent`; null, logged, when it is missing.
@@ -37,6 +44,8 @@ public:
     // The picture of a sprite or of an image view.
     static void setTexture(engine::Node* parent, const std::string& name, const std::string& picture);
     static void setEnabled(engine::Node* parent, const std::string& name, bool enabled);
+    // A click on `button` (when there is one) runs `action`.
+    static void onClick(engine::ui::Button* button, std::function<void()> action);
 
     // Names that did not resolve since the last clear, in order.
     static std::vector<std::string> misses();

@@ -6,6 +6,7 @@
 
 #include "EmailInfoModel.h"
 #include "GameEmailCellNode.h"
+#include "ListRows.h"
 #include "NetContral.h"
 #include "UserData.h"
 #include "WidgetLookup.h"
@@ -78,18 +79,14 @@ void GameEmailLayer::refreshEmail() {
         return a->getEmailId() > b->getEmailId();
     });
 
-    const size_t kept = std::min(mails.size(), _rows.size());
-    for (size_t i = 0; i < kept; ++i) _rows.at(i)->setupCellWithModel(mails[i]);
-    while (_rows.size() > mails.size()) {
-        if (_listView) _listView->removeItem(_listView->getIndex(_rows.back()));
-        _rows.popBack();
-    }
-    for (size_t i = kept; i < mails.size(); ++i) {
-        GameEmailCellNode* row = GameEmailCellNode::createWithModel(mails[i]);
-        if (!row) continue;
-        row->setupReceiveClickedCallback(_receiveCallback);
-        row->setupDeleteClickedCallback(_deleteCallback);
-        if (_listView) _listView->pushBackCustomItem(row);
-        _rows.pushBack(row);
-    }
+    redrawListRows(
+        _listView, _rows, mails.size(), [&](GameEmailCellNode* row, size_t i) { row->setupCellWithModel(mails[i]); },
+        [&](size_t i) {
+            GameEmailCellNode* row = GameEmailCellNode::createWithModel(mails[i]);
+            if (row) {
+                row->setupReceiveClickedCallback(_receiveCallback);
+                row->setupDeleteClickedCallback(_deleteCallback);
+            }
+            return row;
+        });
 }

@@ -104,7 +104,8 @@ void ExchangeRMBLayer::loadBindingLayer() {
     }
     _bindingButton = WidgetLookup::findAs<Button>(box, "btn_bd");
     WidgetLookup::onClick(_bindingButton, [this] { bind(); });
-    _rootNode->addChild(_bindingLayer);
+    // Without the panel's layout the binding panel still belongs to the panel.
+    (_rootNode ? _rootNode : static_cast<engine::Node*>(this))->addChild(_bindingLayer);
 }
 
 void ExchangeRMBLayer::updateBindButton() {

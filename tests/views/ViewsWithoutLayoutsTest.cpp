@@ -18,6 +18,8 @@
 #include "DayHunterSkillLayer.h"
 #include "DayWorfBoomSkillLayer.h"
 #include "DeadInfoNoticeLayer.h"
+#include "ExchangeRMBLayer.h"
+#include "ExperienceOrbLayer.h"
 #include "GameEmailLayer.h"
 #include "GameGiftSelectLayer.h"
 #include "GameNoticeInfoLayer.h"
@@ -46,6 +48,7 @@
 #include "ShareSignInLayer.h"
 #include "SheriffElectedLayer.h"
 #include "SpeakLayer.h"
+#include "StoreLayer.h"
 #include "TicketsResultLayer.h"
 #include "UserData.h"
 #include "VoterLayer.h"
@@ -317,6 +320,14 @@ const std::vector<ViewRow>& views() {
         {"GameStoreAlertLayer",
          {"GameStoreAlertLayer/GameStoreAlertLayer.csb"},
          panel<GameStoreAlertLayer>(&GameStoreAlertLayer::create)},
+        {"StoreLayer", {"StoreLayer/StoreLayer.csb", "StoreLayer/SelectPayWayLayer.csb"}, panel<StoreLayer>(&StoreLayer::create)},
+        {"ExchangeRMBLayer",
+         {"ExchangeRMBLayer/ExchangeRMBLayer.csb", "ExchangeRMBLayer/BindingExchangeLayer.csb",
+          "ExchangeRMBLayer/ExchangeRecordLayer.csb"},
+         panel<ExchangeRMBLayer>(&ExchangeRMBLayer::create)},
+        {"ExperienceOrbLayer",
+         {"ExperienceOrbLayer/ExperienceOrbLayer.csb", "ExperienceOrbLayer/PresentExpBallAlertLayer.csb"},
+         panel<ExperienceOrbLayer>(&ExperienceOrbLayer::create)},
         {"LoginScene", {"LoginScene/LoginScene.csb", "LoginScene/DisclaimerLayer.csb"},
          scene<LoginScene>(&LoginScene::create)},
         {"AchievementListLayer",

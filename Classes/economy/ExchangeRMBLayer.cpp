@@ -78,8 +78,8 @@ void ExchangeRMBLayer::loadSubview() {
         }
         WidgetLookup::onClick(_btn_exchange, [this] { exchange(); });
         WidgetLookup::onClick(WidgetLookup::findAs<Button>(_rootNode, "btn_back"), [this] { setVisible(false); });
-        loadBindingLayer();
     }
+    loadBindingLayer();
     _recordLayer = ExchangeRecordLayer::create();
     if (_recordLayer) {
         _recordLayer->setVisible(false);

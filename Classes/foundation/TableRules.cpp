@@ -1,5 +1,7 @@
 #include "TableRules.h"
 
+#include <algorithm>
+
 #include "PlayerData.h"
 
 namespace TableRules {
@@ -83,6 +85,87 @@ bool entryStepRuns(EntryStep step, EntryPass pass, bool answered) {
         case EntryStep::Leave: return false;
     }
     return false;
+}
+
+std::vector<TablePart> hiddenOnEntry(int state) {
+    using P = TablePart;
+    // The day's prompts and tallies go with every state that does not show them.
+    const std::vector<P> dayPrompts{P::SheriffResult, P::SayOrder, P::SheriffTickets, P::PoliceElection};
+    const std::vector<P> electionDecor{P::ElectionSign, P::ElectionBackground};
+    std::vector<P> hidden;
+    auto hide = [&hidden](std::initializer_list<P> parts) { hidden.insert(hidden.end(), parts); };
+    auto hideAll = [&hidden](const std::vector<P>& parts) { hidden.insert(hidden.end(), parts.begin(), parts.end()); };
+    switch (state) {
+        case stateCloseEyes:
+            hide({P::WolfBoomAnimation, P::WolfBoom});
+            hideAll(dayPrompts);
+            break;
+        case stateNightAction:
+            hide({P::WolfBoomAnimation});
+            hideAll(dayPrompts);
+            break;
+        case stateWitchAction:
+            hide({P::WolfBoomAnimation, P::GuardGiveUp});
+            hideAll(dayPrompts);
+            break;
+        case stateSheriffSignUp:
+            hide({P::WolfBoomAnimation, P::Witch, P::NightCommon, P::SheriffResult, P::SayOrder, P::SheriffTickets});
+            break;
+        case stateSheriffSpeech:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::SheriffResult, P::SayOrder, P::SheriffTickets,
+                  P::ElectionOk});
+            hideAll(electionDecor);
+            break;
+        case stateSheriffVote:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::WolfBoom});
+            hideAll(electionDecor);
+            hideAll(dayPrompts);
+            break;
+        case stateSheriffElected:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::WolfBoom, P::Voter});
+            hideAll(electionDecor);
+            hideAll(dayPrompts);
+            break;
+        case stateDeathNotice:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::ChangeSay, P::WolfBoom, P::DeadSkill});
+            hideAll(dayPrompts);
+            break;
+        case stateLastWords:
+        case stateDeadSkill:
+        case stateExileLastWords:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::DeadInfo, P::ExileTickets});
+            hideAll(dayPrompts);
+            break;
+        case stateSheriffOrder:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::DeadSkill, P::DeadInfo, P::ExileTickets});
+            hideAll(dayPrompts);
+            break;
+        case stateExileVote:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::WolfBoom});
+            hideAll(dayPrompts);
+            break;
+        case stateExileResult:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::WolfBoom, P::DeadSkill, P::ExileTickets, P::Voter});
+            hideAll(dayPrompts);
+            break;
+        case stateOpenEyes:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::Witch, P::Guard, P::Wolf});
+            hideAll(dayPrompts);
+            break;
+        case stateDaySpeech:
+            hide({P::WolfBoomAnimation, P::NightCommon, P::DeadInfo, P::ExileTickets});
+            hideAll(dayPrompts);
+            break;
+        case stateGameOver:
+            hide({P::WolfBoomAnimation, P::NightCommon});
+            hideAll(dayPrompts);
+            break;
+        default:
+            break;
+    }
+    std::sort(hidden.begin(), hidden.end());
+    hidden.erase(std::unique(hidden.begin(), hidden.end()), hidden.end());
+    return hidden;
 }
 
 BarSetting barFor(int state, const LocalPlayer& self, int speaker) {

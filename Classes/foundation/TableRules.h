@@ -75,6 +75,33 @@ bool promptAnswered(int state, bool actionFinished, bool nightActionDone);
 // its prompt and bar while the prompt is still unanswered.
 bool entryStepRuns(EntryStep step, EntryPass pass, bool answered);
 
+// The parts of a table that a state's entry hides, whatever the earlier state
+// left on show. The scene maps each to its widget.
+enum class TablePart {
+    WolfBoomAnimation,  // the self-destruct's animation
+    WolfBoom,           // the living wolf's self-destruct button
+    NightCommon,        // the waiting layer of the night
+    Witch,
+    Guard,
+    GuardGiveUp,  // the guard prompt's give-up button
+    Wolf,
+    SheriffResult,
+    SayOrder,
+    SheriffTickets,
+    PoliceElection,
+    ElectionSign,        // the election layout's sign
+    ElectionBackground,  // the election layout's background
+    ElectionOk,          // the election layout's sign-up button
+    ChangeSay,
+    DeadSkill,
+    DeadInfo,
+    ExileTickets,
+    Voter,
+};
+// What entering `state` hides (on the first pass only, with the other Clear
+// steps), in TablePart order; a state without a list hides nothing.
+std::vector<TablePart> hiddenOnEntry(int state);
+
 struct BarSetting {
     bool shown = false;
     float current = 0;

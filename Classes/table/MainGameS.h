@@ -182,7 +182,8 @@ private:
     void endSpeech();
 
     // Prompts of the state machine.
-    void hideDayPrompts();
+    // Hides what TableRules::hiddenOnEntry lists for the state.
+    void hideOnEntry(int state);
     void showWitchPrompt(bool fadeIn);
     void showDeadSkillPrompt();
     void showExileVotePrompt(bool animate);

@@ -88,6 +88,9 @@ void MainGameS::updateState(EntryPass pass) {
         PlayerData::sayId = -1;
         getSay();
     };
+    // What the state hides of what earlier states left on show: one table per
+    // state (TableRules::hiddenOnEntry); the cases below do only their own work.
+    if (clear) hideOnEntry(state);
     switch (state) {
         case stateShowIdentity:
             getPlayerDieMessage();
@@ -95,9 +98,6 @@ void MainGameS::updateState(EntryPass pass) {
             break;
         case stateCloseEyes:
             if (clear) {
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(wolfBoomLayout, false);
-                hideDayPrompts();
                 // The first night has no sheriff to redraw yet.
                 if (PlayerData::dayCount != 1) sheriffWin();
                 PlayerData::sayId = -1;
@@ -109,10 +109,6 @@ void MainGameS::updateState(EntryPass pass) {
             }
             break;
         case stateNightAction:
-            if (clear) {
-                W::setVisible(wolfBoomAnimationLayout, false);
-                hideDayPrompts();
-            }
             if (runs(EntryStep::Prompt)) {
                 if (self.alive && self.is(PlayerData::IDENTITY_GUARD)) {
                     W::setVisible(guardLayout, true);
@@ -127,41 +123,19 @@ void MainGameS::updateState(EntryPass pass) {
         case stateWitchAction:
             if (clear) {
                 if (self.is(PlayerData::IDENTITY_GUARD) && !nightActionDone) PlayerData::guardBefore = -1;
-                W::setVisible(wolfBoomAnimationLayout, false);
                 PlayerData::isActionFinish = false;
-                hideDayPrompts();
                 for (int& pick : PlayerData::selectSeatId) pick = -1;
                 PlayerData::isUpdateSelect = true;  // clears the wolves' pick signs
-                W::setVisible(guardLayout, "btn_giveup", false);
             }
             if (self.is(PlayerData::IDENTITY_WITCH) && runs(EntryStep::Prompt)) showWitchPrompt(animate);
             break;
         case stateSheriffSignUp:
-            if (clear) {
-                W::setVisible(wolfBoomAnimationLayout, false);
-                PlayerData::isActionFinish = false;
-                W::setVisible(witchLayout, false);
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(sheriffResultLayout, false);
-                W::setVisible(sayOrderLayout, false);
-                W::setVisible(sheriffTicketsLayout, false);
-            }
+            if (clear) PlayerData::isActionFinish = false;
             if (self.alive && runs(EntryStep::Prompt)) W::setVisible(policeElectionLayout, true);
             if (animate) playOnce(policeElectionTimeline, "policeElectionAnimation");
-            if (clear) {
-                for (int& vote : PlayerData::allPlayerSelect) vote = -1;
-            }
+            if (clear) for (int& vote : PlayerData::allPlayerSelect) vote = -1;
             break;
         case stateSheriffSpeech: {
-            if (clear) {
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(sheriffResultLayout, false);
-                W::setVisible(sayOrderLayout, false);
-                W::setVisible(sheriffTicketsLayout, false);
-                W::setVisible(policeElectionLayout, "s_electionSign", false);
-                W::setVisible(policeElectionLayout, "background", false);
-            }
             W::setVisible(wolfBoomLayout, livingWolf);
             getSheriffUp();
             W::setVisible(changeSayLayout, true);
@@ -170,7 +144,6 @@ void MainGameS::updateState(EntryPass pass) {
                 playOnce(changeSayTimeline, "changeSayAnimation");
                 startLianziAnimation();
             }
-            if (clear) W::setVisible(policeElectionLayout, "btn_electionOk", false);
             const bool candidate = self.seat >= 0 && PlayerData::sheriffUp[self.seat] == 1;
             if (candidate) {
                 W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndRight);
@@ -181,32 +154,12 @@ void MainGameS::updateState(EntryPass pass) {
             break;
         }
         case stateSheriffVote:
-            if (clear) {
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(policeElectionLayout, "s_electionSign", false);
-                W::setVisible(policeElectionLayout, "background", false);
-                W::setVisible(wolfBoomLayout, false);
-                hideDayPrompts();
-                nobodySpeaks();
-            }
+            if (clear) nobodySpeaks();
             if (runs(EntryStep::Prompt)) getToupiao(animate);
             if (clear) PlayerData::isActionFinish = false;
             break;
         case stateSheriffElected:
-            if (clear) {
-                W::setVisible(sheriffResultLayout, false);
-                W::setVisible(sayOrderLayout, false);
-                W::setVisible(sheriffTicketsLayout, false);
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(policeElectionLayout, "s_electionSign", false);
-                W::setVisible(policeElectionLayout, "background", false);
-                W::setVisible(wolfBoomLayout, false);
-                W::setVisible(voterLayout, false);
-                nobodySpeaks();
-                W::setVisible(policeElectionLayout, false);
-            }
+            if (clear) nobodySpeaks();
             if (runs(EntryStep::Tally)) showSheriffSelectMessage();
             if (clear) {
                 sheriffWin();
@@ -220,81 +173,31 @@ void MainGameS::updateState(EntryPass pass) {
             break;
         case stateDeathNotice:
             if (clear) {
-                hideDayPrompts();
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(changeSayLayout, false);
-                W::setVisible(wolfBoomLayout, false);
                 nobodySpeaks();
-                W::setVisible(policeElectionLayout, false);
-                W::setVisible(deadSkillLayout, false);
                 sheriffWin();
-                W::setVisible(sheriffTicketsLayout, false);
-                W::setVisible(sheriffResultLayout, false);
             }
             if (runs(EntryStep::Notice)) showDieMessage();
             break;
         case stateLastWords:
-            if (clear) {
-                hideDayPrompts();
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(wolfBoomAnimationLayout, false);
-            }
             W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
             W::setVisible(changeSayLayout, true);
-            if (clear) {
-                W::setVisible(deadInfoLayout, false);
-                W::setVisible(exileTicketsLayout, false);
-            }
             break;
         case stateDeadSkill:
-            if (clear) {
-                hideDayPrompts();
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(wolfBoomAnimationLayout, false);
-            }
             if (runs(EntryStep::DeadSkill)) getSheriffAndHunter();
-            if (clear) {
-                W::setVisible(exileTicketsLayout, false);
-                W::setVisible(deadInfoLayout, false);
-                nobodySpeaks();
-            }
+            if (clear) nobodySpeaks();
             if (runs(EntryStep::DeadSkill)) showDeadSkillPrompt();
             break;
         case stateSheriffOrder:
-            if (clear) {
-                hideDayPrompts();
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(deadSkillLayout, false);
-                W::setVisible(deadInfoLayout, false);
-                W::setVisible(exileTicketsLayout, false);
-                nobodySpeaks();
-            }
+            if (clear) nobodySpeaks();
             // The sheriff's choice of the speaking order is asked once: its
             // buttons close it, and no flag tells whether it was answered.
             if (self.alive && pass == EntryPass::Enter) showSheriffBtn();
             break;
         case stateExileVote:
-            if (clear) {
-                hideDayPrompts();
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(wolfBoomLayout, false);
-                nobodySpeaks();
-            }
+            if (clear) nobodySpeaks();
             if (runs(EntryStep::Prompt)) showExileVotePrompt(animate);
             break;
         case stateExileResult:
-            if (clear) {
-                hideDayPrompts();
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(wolfBoomLayout, false);
-                W::setVisible(deadSkillLayout, false);
-                W::setVisible(exileTicketsLayout, false);
-                W::setVisible(voterLayout, false);
-            }
             if (runs(EntryStep::Tally)) showTicketDieOrDieInfo();
             if (clear) {
                 sheriffWin();
@@ -303,47 +206,22 @@ void MainGameS::updateState(EntryPass pass) {
             }
             break;
         case stateExileLastWords:
-            if (clear) {
-                hideDayPrompts();
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(wolfBoomAnimationLayout, false);
-            }
             W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
             W::setVisible(changeSayLayout, true);
             if (animate) {
                 playOnce(changeSayTimeline, "changeSayAnimation");
                 startLianziAnimation();
             }
-            if (clear) {
-                W::setVisible(exileTicketsLayout, false);
-                W::setVisible(deadInfoLayout, false);
-            }
             break;
         case stateOpenEyes:
             if (clear) {
                 nightActionDone = false;
-                W::setVisible(wolfBoomAnimationLayout, false);
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(witchLayout, false);
-                W::setVisible(guardLayout, false);
-                W::setVisible(wolfLayout, false);
-                hideDayPrompts();
                 W::setVisible(guardSignNode, false);
                 pauseTimeline(guardSignTimeline);
             }
             break;
         case stateDaySpeech:
-            if (clear) {
-                hideDayPrompts();
-                W::setVisible(nightCommonLayer, false);
-                W::setVisible(wolfBoomAnimationLayout, false);
-            }
             W::setVisible(wolfBoomLayout, livingWolf);
-            if (clear) {
-                W::setVisible(exileTicketsLayout, false);
-                W::setVisible(deadInfoLayout, false);
-                W::setVisible(sayOrderLayout, false);
-            }
             W::setPosition(changeSayLayout, "btn_sayEnd", kSayEndCentre);
             W::setVisible(changeSayLayout, true);
             if (animate) {
@@ -352,15 +230,10 @@ void MainGameS::updateState(EntryPass pass) {
             }
             break;
         case stateGameOver:
-            if (clear) {
-                hideDayPrompts();
-                W::setVisible(wolfBoomAnimationLayout, false);
-            }
             if (runs(EntryStep::Leave)) {
                 quitVideoRoom();
                 requests().closeConnect();
             }
-            if (clear) W::setVisible(nightCommonLayer, false);
             showGameOverReport();
             if (runs(EntryStep::Popup)) scheduleStarChange();
             break;
@@ -380,11 +253,30 @@ void MainGameS::updateState(EntryPass pass) {
     }
 }
 
-void MainGameS::hideDayPrompts() {
-    W::setVisible(sheriffResultLayout, false);
-    W::setVisible(sayOrderLayout, false);
-    W::setVisible(sheriffTicketsLayout, false);
-    W::setVisible(policeElectionLayout, false);
+void MainGameS::hideOnEntry(int state) {
+    for (TablePart part : hiddenOnEntry(state)) {
+        switch (part) {
+            case TablePart::WolfBoomAnimation: W::setVisible(wolfBoomAnimationLayout, false); break;
+            case TablePart::WolfBoom: W::setVisible(wolfBoomLayout, false); break;
+            case TablePart::NightCommon: W::setVisible(nightCommonLayer, false); break;
+            case TablePart::Witch: W::setVisible(witchLayout, false); break;
+            case TablePart::Guard: W::setVisible(guardLayout, false); break;
+            case TablePart::GuardGiveUp: W::setVisible(guardLayout, "btn_giveup", false); break;
+            case TablePart::Wolf: W::setVisible(wolfLayout, false); break;
+            case TablePart::SheriffResult: W::setVisible(sheriffResultLayout, false); break;
+            case TablePart::SayOrder: W::setVisible(sayOrderLayout, false); break;
+            case TablePart::SheriffTickets: W::setVisible(sheriffTicketsLayout, false); break;
+            case TablePart::PoliceElection: W::setVisible(policeElectionLayout, false); break;
+            case TablePart::ElectionSign: W::setVisible(policeElectionLayout, "s_electionSign", false); break;
+            case TablePart::ElectionBackground: W::setVisible(policeElectionLayout, "background", false); break;
+            case TablePart::ElectionOk: W::setVisible(policeElectionLayout, "btn_electionOk", false); break;
+            case TablePart::ChangeSay: W::setVisible(changeSayLayout, false); break;
+            case TablePart::DeadSkill: W::setVisible(deadSkillLayout, false); break;
+            case TablePart::DeadInfo: W::setVisible(deadInfoLayout, false); break;
+            case TablePart::ExileTickets: W::setVisible(exileTicketsLayout, false); break;
+            case TablePart::Voter: W::setVisible(voterLayout, false); break;
+        }
+    }
 }
 
 void MainGameS::judgeAddTime() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "PlayerData.h"
 #include "TableRules.h"
 
@@ -67,6 +70,57 @@ TEST(TableRulesTest, EachRulesTypeHasItsShapeAndSeatsOutsideItAreNobody) {
         EXPECT_FALSE(isSeat(c.seats, shape)) << c.rulesType;
         EXPECT_FALSE(isSeat(-1, shape)) << c.rulesType;
     }
+}
+
+// What each state's entry hides of what earlier states left on show.
+TEST(TableRulesTest, EachStatesEntryHidesItsListOfParts) {
+    using P = TablePart;
+    const std::vector<P> dayPrompts{P::SheriffResult, P::SayOrder, P::SheriffTickets, P::PoliceElection};
+    auto with = [](std::vector<P> parts, const std::vector<P>& more) {
+        parts.insert(parts.end(), more.begin(), more.end());
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    struct Case {
+        int state;
+        std::vector<P> hidden;
+    };
+    const std::vector<Case> cases = {
+        {stateShowIdentity, {}},
+        {stateCloseEyes, with({P::WolfBoomAnimation, P::WolfBoom}, dayPrompts)},
+        {stateNightAction, with({P::WolfBoomAnimation}, dayPrompts)},
+        {stateWitchAction, with({P::WolfBoomAnimation, P::GuardGiveUp}, dayPrompts)},
+        {stateSheriffSignUp,
+         with({P::WolfBoomAnimation, P::Witch, P::NightCommon, P::SheriffResult, P::SayOrder, P::SheriffTickets}, {})},
+        // The election layout stays for the candidates' speeches, without its decor and sign-up.
+        {stateSheriffSpeech,
+         with({P::WolfBoomAnimation, P::NightCommon, P::SheriffResult, P::SayOrder, P::SheriffTickets, P::ElectionSign,
+               P::ElectionBackground, P::ElectionOk},
+              {})},
+        {stateSheriffVote,
+         with({P::WolfBoomAnimation, P::NightCommon, P::WolfBoom, P::ElectionSign, P::ElectionBackground}, dayPrompts)},
+        {stateSheriffElected,
+         with({P::WolfBoomAnimation, P::NightCommon, P::WolfBoom, P::Voter, P::ElectionSign, P::ElectionBackground},
+              dayPrompts)},
+        {stateDeathNotice, with({P::WolfBoomAnimation, P::NightCommon, P::ChangeSay, P::WolfBoom, P::DeadSkill}, dayPrompts)},
+        {stateLastWords, with({P::WolfBoomAnimation, P::NightCommon, P::DeadInfo, P::ExileTickets}, dayPrompts)},
+        {stateDeadSkill, with({P::WolfBoomAnimation, P::NightCommon, P::DeadInfo, P::ExileTickets}, dayPrompts)},
+        {stateSheriffOrder,
+         with({P::WolfBoomAnimation, P::NightCommon, P::DeadSkill, P::DeadInfo, P::ExileTickets}, dayPrompts)},
+        {stateExileVote, with({P::WolfBoomAnimation, P::NightCommon, P::WolfBoom}, dayPrompts)},
+        {stateExileResult,
+         with({P::WolfBoomAnimation, P::NightCommon, P::WolfBoom, P::DeadSkill, P::ExileTickets, P::Voter}, dayPrompts)},
+        {stateExileLastWords, with({P::WolfBoomAnimation, P::NightCommon, P::DeadInfo, P::ExileTickets}, dayPrompts)},
+        {stateOpenEyes, with({P::WolfBoomAnimation, P::NightCommon, P::Witch, P::Guard, P::Wolf}, dayPrompts)},
+        {stateDaySpeech, with({P::WolfBoomAnimation, P::NightCommon, P::DeadInfo, P::ExileTickets}, dayPrompts)},
+        {stateGameOver, with({P::WolfBoomAnimation, P::NightCommon}, dayPrompts)},
+        // The Bear-only states and numbers no table uses hide nothing here.
+        {stateHunterShot, {}},
+        {stateWhiteWolfKingSettle, {}},
+        {-1, {}},
+        {500, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hiddenOnEntry(c.state), c.hidden) << c.state;
 }
 
 TEST(TableRulesTest, ReportPlacesFollowRolesAndSeatOrderAndNeverInventAnIdentity) {

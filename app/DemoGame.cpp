@@ -6,6 +6,7 @@
 
 #include "AutoPlayer.h"
 #include "engine/Engine.h"
+#include "GameStates.h"
 #include "GameTrace.h"
 #include "LocalStateData.h"
 #include "MainGameS.h"
@@ -92,7 +93,11 @@ void DemoGame::enterTable() {
 DemoGame::Outcome DemoGame::play() {
     Outcome outcome;
     const auto start = Clock::now();
+    const std::function<double()> realNow =
+        _options.realClock ? _options.realClock : [start] { return secondsSince(start); };
+    const double realStart = realNow();
     if (!startServer(outcome)) return outcome;
+    const std::string address = NetContral::gameIp + ":" + std::to_string(NetContral::gamePort);
 
     GameTrace trace(_options.trace);
     AutoPlayer player([&trace](const std::string& line) { trace.say("> " + line); });
@@ -116,6 +121,10 @@ DemoGame::Outcome DemoGame::play() {
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / _options.speed));
     auto next = Clock::now();
     bool entered = false;
+    // In the game, since when the table has had no answered connection, and
+    // how many rejoins it had started then (-1: it has one).
+    double lostSince = -1;
+    unsigned rejoinsBefore = 0;
     while (true) {
         const auto frameStart = Clock::now();
         director->mainLoop(frame);
@@ -126,6 +135,7 @@ DemoGame::Outcome DemoGame::play() {
         const double now = director->getTotalTime();
         trace.observe(now);
         player.act(now);
+        const double real = realNow() - realStart;
 
         engine::Scene* running = director->getRunningScene();
         if (!entered && PlayerData::isEnterGame) {
@@ -143,16 +153,29 @@ DemoGame::Outcome DemoGame::play() {
             director->mainLoop(frame);
             bool readyCheck = false;
             for (bool ready : PlayerData::playerReady) readyCheck = readyCheck || ready;
-            outcome.failure = endBeforeGame(RQSocketUtilMain::ending(),
-                                            NetContral::gameIp + ":" + std::to_string(NetContral::gamePort),
-                                            PlayerData::isMatching, readyCheck);
+            outcome.failure = endBeforeGame(RQSocketUtilMain::ending(), address, PlayerData::isMatching, readyCheck);
             break;
         }
-        if (!entered && secondsSince(start) > kMatchSeconds) {
-            outcome.failure = "the game did not begin within " + std::to_string(int(kMatchSeconds)) + " s";
+        if (!entered && real > kMatchSeconds) {
+            outcome.failure = unanswered() ? neverAnswered(address)
+                                           : "the game did not begin within " + std::to_string(int(kMatchSeconds)) + " s";
             break;
         }
-        if (secondsSince(start) > _options.realSecondsLimit) {
+        // At the table the scene rejoins every 2 s of game time for as long
+        // as the player stays; the host gives up on a server gone this long.
+        if (entered && PlayerData::gameState != GameStates::stateGameOver) {
+            if (RQSocketUtilMain::isConnected() && RQSocketUtilMain::answered()) {
+                lostSince = -1;
+            } else if (lostSince < 0) {
+                lostSince = real;
+                rejoinsBefore = RQSocketUtilMain::rejoinAttempts();
+            } else if (real - lostSince > kGoneSeconds) {
+                outcome.failure = unanswered() ? neverAnswered(address)
+                                               : gone(address, RQSocketUtilMain::rejoinAttempts() - rejoinsBefore);
+                break;
+            }
+        }
+        if (real > _options.realSecondsLimit) {
             outcome.failure = "the game did not end within " + std::to_string(int(_options.realSecondsLimit)) + " s";
             break;
         }
@@ -174,6 +197,17 @@ DemoGame::Outcome DemoGame::play() {
         outcome.failure = "the table server did not play its script to the end";
     }
     return outcome;
+}
+
+bool DemoGame::unanswered() { return RQSocketUtilMain::isConnected() && !RQSocketUtilMain::answered(); }
+
+std::string DemoGame::neverAnswered(const std::string& address) {
+    return address + " accepted the connection but never answered the greeting";
+}
+
+std::string DemoGame::gone(const std::string& address, unsigned rejoinAttempts) {
+    return "the table server at " + address + " is gone (" + std::to_string(rejoinAttempts) +
+           " rejoin attempts failed)";
 }
 
 std::string DemoGame::endBeforeGame(const Connection::Ending& ending, const std::string& address, bool matching,

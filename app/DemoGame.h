@@ -34,6 +34,11 @@ public:
         uint16_t serverPort = 0;
         // The whole game must be over within this much real time.
         double realSecondsLimit = 600;
+        // Real time in seconds as the host counts it for its limits (the
+        // game's, the match's, a table server gone); unset: the system's
+        // steady clock. Tests drive it. The frame pacing always follows the
+        // system clock.
+        std::function<double()> realClock;
         std::function<void(const std::string&)> trace;        // the player's view
         std::function<void(const std::string&)> serverTrace;  // the bundled server's messages
         // The table's requests go here when set (a recorder before the socket).
@@ -70,8 +75,19 @@ public:
     // ready check), with the library's reason.
     static std::string endBeforeGame(const Connection::Ending& ending, const std::string& address, bool matching,
                                      bool readyCheck);
+    // Real seconds the table may go without an answered connection in the
+    // game before the host gives up on its server.
+    static constexpr double kGoneSeconds = 30;
+    // The host's last words on a server that went: "the table server at
+    // HOST:PORT is gone (N rejoin attempts failed)"; on a listener that took
+    // the connection and said nothing: "HOST:PORT accepted the connection but
+    // never answered the greeting".
+    static std::string gone(const std::string& address, unsigned rejoinAttempts);
+    static std::string neverAnswered(const std::string& address);
 
 private:
+    // The table connection is open, but nothing came back on it.
+    static bool unanswered();
     bool startServer(Outcome& outcome);
     void enterTable();
     void finish(Outcome& outcome);

@@ -151,7 +151,9 @@ void GameTrace::say(const std::string& text) { write(text); }
 GameTrace::Seen GameTrace::look(engine::Scene* scene) const {
     Seen s;
     s.scene = typeName(scene);
-    s.connected = PlayerData::isConnecting;
+    // Connected once the server answered: a listener that only accepted is
+    // no table server yet.
+    s.connected = PlayerData::isConnecting && RQSocketUtilMain::answered();
     s.snapshot = PlayerData::isGotoGame;
     s.state = PlayerData::gameState;
     s.day = PlayerData::dayCount;

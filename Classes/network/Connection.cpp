@@ -195,6 +195,7 @@ void Connection::receiveLoop() {
             shutdown();
             break;
         }
+        ++_messagesReceived;
         if (!message.reply.empty()) send(message.reply);
         if (message.apply) post(std::move(message.apply));
         if (message.endsConnection) {

@@ -94,6 +94,9 @@ public:
     bool closedLocally() const { return _discarded->load(); }
     const std::string& name() const { return _setup.name; }
     Ending ending() const;
+    // Whole messages received so far (the receive thread counts them as it
+    // decodes them): 0 while the server has not answered the greeting.
+    uint64_t messagesReceived() const { return _messagesReceived.load(); }
 
     // Bound of a connect attempt, and of a send that the peer does not read.
     static int connectTimeoutMs;
@@ -115,6 +118,7 @@ private:
     Setup _setup;
     SessionInfo _session;
     std::atomic<State> _state{State::Closed};
+    std::atomic<uint64_t> _messagesReceived{0};
     bool _started = false;       // guarded by _stateMutex
     int _fd = -1;                // guarded by _stateMutex; closed only under both locks
     int _wake = -1;              // eventfd that cuts a connect attempt short

@@ -62,7 +62,9 @@ bool TableSocketClient::startTeamMatch(const std::string& host, uint16_t port, c
 bool TableSocketClient::startRejoin(const std::string& host, uint16_t port) {
     WireMessage greeting("<#RE_CONNECT_2#>");
     greeting.putInt(PlayerData::roomID).putString(UserData::userID);
-    return start(host, port, greeting, UserData::userID);
+    if (!start(host, port, greeting, UserData::userID)) return false;
+    ++_rejoinAttempts;
+    return true;
 }
 
 bool TableSocketClient::start(const std::string& host, uint16_t port, const WireMessage& greeting,
@@ -107,6 +109,11 @@ Connection::Ending TableSocketClient::ending() const {
     if (!_current) return _previousEnding;
     Connection::Ending ending = _current->ending();
     return ending.kind == Connection::Ending::Kind::None ? _previousEnding : ending;
+}
+
+bool TableSocketClient::answered() const {
+    const std::shared_ptr<Connection> connection = current();
+    return connection && connection->messagesReceived() > 0;
 }
 
 Connection::State TableSocketClient::state() const {

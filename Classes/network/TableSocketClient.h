@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -48,6 +49,12 @@ public:
     // Why the last connection that ended did: a rejoin's new connection
     // does not hide why the one before it dropped (Kind::None before any end).
     Connection::Ending ending() const;
+    // The server answered the current connection's greeting: a whole message
+    // arrived on it. An open connection alone is only a listener that
+    // accepted.
+    bool answered() const;
+    // Connections started with the rejoin greeting since the client was made.
+    unsigned rejoinAttempts() const { return _rejoinAttempts.load(); }
     const std::string& name() const { return _name; }
     // Logged when a string length from the server is out of range.
     void setBadLengthLog(std::string text) { _badLengthLog = std::move(text); }
@@ -62,4 +69,5 @@ private:
     mutable std::mutex _mutex;
     std::shared_ptr<Connection> _current;
     Connection::Ending _previousEnding;  // of the connection before _current
+    std::atomic<unsigned> _rejoinAttempts{0};
 };

@@ -53,4 +53,6 @@ public:
     static bool isConnected() { return Client::client().isConnected(); }
     static Connection::State state() { return Client::client().state(); }
     static Connection::Ending ending() { return Client::client().ending(); }
+    static bool answered() { return Client::client().answered(); }
+    static unsigned rejoinAttempts() { return Client::client().rejoinAttempts(); }
 };

@@ -57,11 +57,13 @@ TEST_F(TableConnection, StartsWhileConnectingOrOpenOpenNothingMore) {
     for (int i = 0; i < 5; ++i) NetContral::isMatchingGames(true);  // still connecting
     ASSERT_TRUE(_server.waitForConnections(1));
     ASSERT_TRUE(runUntil([] { return PlayerData::isConnecting; }));
+    const unsigned rejoins = RQSocketUtilMain::rejoinAttempts();
     for (int i = 0; i < 3; ++i) {
         NetContral::isMatchingGames(true);
         NetContral::matchGamesTeam("t");
         NetContral::reConnectGame();
     }
+    EXPECT_EQ(RQSocketUtilMain::rejoinAttempts(), rejoins);  // none was started
     ASSERT_TRUE(sync(0, 5));
     EXPECT_TRUE(_server.expect(0, {"<#MATCH_BEGIN#>", "u42"}));
     EXPECT_TRUE(_server.expectNothingMore(0));
@@ -138,14 +140,19 @@ TEST_F(TableConnection, AServerDropThenARejoinOnANewConnection) {
     EXPECT_EQ(RQSocketUtilMain::ending().kind, Connection::Ending::Kind::ClosedByServer);
 
     // The table scene's rejoin poll.
+    const unsigned rejoins = RQSocketUtilMain::rejoinAttempts();
     NetContral::reConnectGame();
+    EXPECT_EQ(RQSocketUtilMain::rejoinAttempts(), rejoins + 1);
     ASSERT_TRUE(_server.waitForConnections(2));
     EXPECT_TRUE(_server.expect(1, {"<#RE_CONNECT_2#>", 31, "u42"}));
     ASSERT_TRUE(runUntil([] { return PlayerData::isConnecting; }));
+    // Open, but the server has not answered the rejoin yet.
+    EXPECT_FALSE(RQSocketUtilMain::answered());
     // The new connection does not hide why the last one ended.
     EXPECT_EQ(RQSocketUtilMain::ending().text, "the server closed the connection");
     _server.send(1, {"<#READ_ALL_MESSAGE_2#>", 16, 0});
     ASSERT_TRUE(runUntil([] { return PlayerData::gameState == 16; }));
+    EXPECT_TRUE(RQSocketUtilMain::answered());
     ASSERT_TRUE(sync(1, 8));
 }
 

@@ -172,9 +172,14 @@ void AutoPlayer::dayPrompts(engine::Node* scene, int state, int day) {
         pressButton(election, "btn_electionOk", "run for sheriff");
     }
 
+    // Every showing of the vote prompt gets its answer: a day may have the
+    // sheriff vote, its run-off, the exile vote and its run-off.
     engine::Node* vote = findIn(scene, "VetorLayer");
-    if ((state == 6 || state == 12) && shown(vote) && shown(findIn(vote, "btn_giveup")) && !PlayerData::isActionFinish &&
-        due("vote:" + today + ":" + std::to_string(state) + (PlayerData::isPK ? ":run-off" : ""), kThinkSeconds)) {
+    const bool voteOpen =
+        (state == 6 || state == 12) && shown(vote) && shown(findIn(vote, "btn_giveup")) && !PlayerData::isActionFinish;
+    if (voteOpen && !_voteOpen) ++_voteShowings;
+    _voteOpen = voteOpen;
+    if (voteOpen && due("vote:" + std::to_string(_voteShowings), kThinkSeconds)) {
         int target = -1;
         if (state == 6) {
             for (int seat = 0; seat < PlayerData::SEAT_COUNT && target < 0; ++seat) {

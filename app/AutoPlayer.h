@@ -22,7 +22,8 @@ class Node;
 // game on a day speech and ends the speech after a few seconds; a wolf
 // destroys himself on his own day speech once half the pack is dead; votes
 // go to a known wolf, else to the first candidate (sheriff) or the highest
-// other living seat (exile; in a run-off the first tied seat); the dead
+// other living seat (exile; in a run-off the first tied seat), at every
+// showing of the vote prompt, run-offs included; the dead
 // hunter shoots a known wolf or the highest other living seat and a dead
 // sheriff hands the badge to the lowest living seat; at the end it looks at
 // the report and goes back to the menu.
@@ -65,4 +66,6 @@ private:
     int _speechCount = 0;
     int _lastSpeaker = -1;
     bool _boughtTime = false;
+    bool _voteOpen = false;  // the vote prompt waited for an answer last time
+    int _voteShowings = 0;
 };

@@ -364,10 +364,50 @@ bool LocalTableServer::holds(const ScriptStep& step) const {
             ok = _selfIdentity == 0 || _selfIdentity == 12;
         } else if (c.kind == "answered") {
             ok = _answered;
+        } else if (c.kind == "unanswered") {
+            ok = !_answered;
+        } else if (c.kind == "name") {
+            auto bound = _names.find(c.name);
+            ok = bound != _names.end() && std::find(c.values.begin(), c.values.end(), bound->second) != c.values.end();
         }
         if (!ok) return false;
     }
     return true;
+}
+
+int LocalTableServer::livingWolf() const {
+    for (int seat = static_cast<int>(_script.identities.size()) - 1; seat >= 0; --seat) {
+        const int identity = _script.identities[static_cast<size_t>(seat)];
+        if ((identity == 0 || identity == 12) && seat < 12 && !_dead[seat]) return seat;
+    }
+    return -1;
+}
+
+// The client's seat votes for `target` in a tally the script wrote: in
+// "<#ALL_SELECT_STICK#>" (count, then seat and vote pairs) its pair, added
+// when the script gave it none; in "<#PIAO_XING#>" (day, count, one vote per
+// seat and round, the sheriff) its entry of the last round.
+void LocalTableServer::castClientVote(const std::string& tag, WireFields& fields, int target) const {
+    auto isInt = [&fields](size_t i) { return i < fields.size() && fields[i].isInt; };
+    if (tag == "<#ALL_SELECT_STICK#>") {
+        if (!isInt(0)) return;
+        const int pairs = fields[0].number;
+        for (int i = 0; i < pairs; ++i) {
+            const size_t at = 1 + 2 * static_cast<size_t>(i);
+            if (isInt(at) && isInt(at + 1) && fields[at].number == _selfSeat) {
+                fields[at + 1] = WireField(target);
+                return;
+            }
+        }
+        const size_t end = 1 + 2 * static_cast<size_t>(pairs);
+        if (end > fields.size()) return;
+        fields[0] = WireField(pairs + 1);
+        fields.insert(fields.begin() + static_cast<long>(end), {WireField(_selfSeat), WireField(target)});
+    } else if (tag == "<#PIAO_XING#>") {
+        if (!isInt(1) || fields[1].number < 12) return;
+        const size_t at = 2 + static_cast<size_t>(fields[1].number - 12 + _selfSeat);
+        if (isInt(at)) fields[at] = WireField(target);
+    }
 }
 
 bool LocalTableServer::resolve(const std::string& token, WireField& field, std::string& error) const {
@@ -380,6 +420,10 @@ bool LocalTableServer::resolve(const std::string& token, WireField& field, std::
         return true;
     }
     std::string name = token.substr(1);
+    if (name == "livingWolf") {
+        field = WireField(livingWolf());
+        return true;
+    }
     const std::string identityOf = "identityOf:";
     if (name.compare(0, identityOf.size(), identityOf) == 0) {
         auto it = _names.find(name.substr(identityOf.size()));
@@ -402,8 +446,15 @@ bool LocalTableServer::resolve(const std::string& token, WireField& field, std::
 
 bool LocalTableServer::runStep(const ScriptStep& step) {
     if (!holds(step)) {
-        // An expect that does not apply asked nothing, so nothing was answered.
-        if (step.kind == ScriptStep::Kind::Expect) _answered = false;
+        // An expect that does not apply asked nothing, so nothing was
+        // answered; its name holds the default for the steps that use it.
+        if (step.kind == ScriptStep::Kind::Expect) {
+            _answered = false;
+            if (!step.bindAs.empty()) {
+                _names[step.bindAs] = step.defaultValue;
+                _answeredNames.erase(step.bindAs);
+            }
+        }
         return true;
     }
     switch (step.kind) {
@@ -417,6 +468,9 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
                     return false;
                 }
                 fields.push_back(field);
+            }
+            if (!step.voteOf.empty() && _answeredNames.count(step.voteOf)) {
+                castClientVote(step.tag, fields, _names[step.voteOf]);
             }
             sendMessage(step.tag, fields);
             // Let the client's answers in without waiting.
@@ -447,6 +501,11 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
                     }
                 }
                 _names[step.bindAs] = value;
+                if (got) {
+                    _answeredNames.insert(step.bindAs);
+                } else {
+                    _answeredNames.erase(step.bindAs);
+                }
             }
             _answered = got;
             if (!got) note("server: no " + step.tag + " from the client; going on with the default");

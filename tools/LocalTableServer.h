@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,8 @@ private:
     void sendSnapshot();
     bool holds(const ScriptStep& step) const;
     bool resolve(const std::string& token, WireField& field, std::string& error) const;
+    int livingWolf() const;
+    void castClientVote(const std::string& tag, WireFields& fields, int target) const;
     bool runStep(const ScriptStep& step);
     bool takeRequest(const std::string& tag, TableRequest& request);
     void note(const std::string& line) const;
@@ -91,6 +94,7 @@ private:
     std::deque<TableRequest> _pending;
     int _connectionIndex = -1;
     std::map<std::string, int> _names;
+    std::set<std::string> _answeredNames;  // bound by an expect whose request came
     bool _answered = false;  // the last expect step got its request
     int _state = -1;
     bool _dead[12] = {};

@@ -61,6 +61,16 @@ bool parseInt(const std::string& token, int& value) {
 bool parseCondition(const std::string& token, ScriptStep::Condition& condition, std::string& error) {
     size_t eq = token.find('=');
     condition.kind = token.substr(0, eq);
+    // $NAME=V[,V...]: the value the client's answer bound to NAME.
+    const bool named = condition.kind.size() > 1 && condition.kind.front() == '$';
+    if (named) {
+        condition.name = condition.kind.substr(1);
+        condition.kind = "name";
+        if (eq == std::string::npos) {
+            error = "condition " + token + " needs values";
+            return false;
+        }
+    }
     if (eq != std::string::npos) {
         std::stringstream list(token.substr(eq + 1));
         std::string item;
@@ -73,10 +83,10 @@ bool parseCondition(const std::string& token, ScriptStep::Condition& condition, 
             condition.values.push_back(v);
         }
     }
-    static const char* kinds[] = {"role", "seat", "alive", "dead", "sheriff", "wolf", "answered"};
+    static const char* kinds[] = {"role", "seat", "alive", "dead", "sheriff", "wolf", "answered", "unanswered", "name"};
     for (const char* kind : kinds) {
         if (condition.kind == kind) {
-            bool needsValues = condition.kind == "role" || condition.kind == "seat";
+            bool needsValues = condition.kind == "role" || condition.kind == "seat" || condition.kind == "name";
             if (needsValues == condition.values.empty()) {
                 error = "condition " + token + (needsValues ? " needs values" : " takes no values");
                 return false;
@@ -140,12 +150,21 @@ bool TableScript::parse(const std::string& text, TableScript& script, std::strin
             if (tokens.size() < 2) return fail("send needs a tag");
             step.kind = ScriptStep::Kind::Send;
             step.tag = tokens[1];
-            step.fields.assign(tokens.begin() + 2, tokens.end());
-            for (const auto& field : step.fields) {
+            for (size_t i = 2; i < tokens.size(); ++i) {
+                const std::string& field = tokens[i];
+                if (field.compare(0, 5, "vote=") == 0) {
+                    if (step.tag != "<#ALL_SELECT_STICK#>" && step.tag != "<#PIAO_XING#>") {
+                        return fail("vote= belongs to a tally, not to " + step.tag);
+                    }
+                    step.voteOf = field.substr(5);
+                    if (step.voteOf.empty()) return fail("vote= needs a name");
+                    continue;
+                }
                 int v = 0;
                 if (field.front() != '"' && field.front() != '$' && !parseInt(field, v)) {
                     return fail("bad field " + field);
                 }
+                step.fields.push_back(field);
             }
         } else if (verb == "expect") {
             if (tokens.size() < 2) return fail("expect needs a tag");

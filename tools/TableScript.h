@@ -12,6 +12,12 @@ namespace tools {
 //   identities 3 0 1 ...        the identity of each of the 12 seats
 //   room 1001                    the room id of the game
 //   send <#TAG#> f1 f2 ...       a message; fields are ints, "texts" or $names
+//   send <#ALL_SELECT_STICK#> ... vote=NAME
+//   send <#PIAO_XING#> ... vote=NAME
+//                                a tally that takes the client's answer: the
+//                                client's seat votes as NAME says (in the
+//                                last round of a day's pattern) when the
+//                                expect binding NAME got its request
 //   expect <#TAG#> [timeout=S] [as=NAME] [default=N]
 //                                wait up to S seconds for that request; its
 //                                first int field is bound to NAME (N if it
@@ -22,14 +28,22 @@ namespace tools {
 //
 // Any step may end with `when COND...`: it runs only if every condition holds
 // for the client's seat: role=I[,I...] (its identity), seat=N[,N...], alive,
-// dead, sheriff, wolf; and answered: the client sent the request of the
-// last expect step (false when that step was skipped or timed out). Names: $self, $selfIdentity, $room, the names bound by
-// expect, and $identityOf:NAME (identity of the seat held in NAME).
+// dead, sheriff, wolf; answered: the client sent the request of the last
+// expect step (false when that step was skipped or timed out), unanswered
+// the opposite; $NAME=V[,V...]: the value bound to NAME is one of those.
+// Names: $self, $selfIdentity, $room, the names bound by expect (an expect
+// that does not apply binds its default), $identityOf:NAME (identity of the
+// seat held in NAME) and $livingWolf (the highest wolf seat not dead yet, -1
+// when none is left).
+//
+// The steps that take the client's answer are the expects with as=NAME and
+// whatever uses NAME after them; the rest of the story is the script's.
 // '#' starts a comment.
 struct ScriptStep {
     enum class Kind { Send, Expect, Wait, Drop };
     struct Condition {
-        std::string kind;  // role, seat, alive, dead, sheriff, wolf, answered
+        std::string kind;  // role, seat, alive, dead, sheriff, wolf, answered, unanswered, name
+        std::string name;  // kind name: the bound name compared
         std::vector<int> values;
     };
     Kind kind = Kind::Send;
@@ -38,6 +52,7 @@ struct ScriptStep {
     std::vector<std::string> fields;  // raw tokens: 12, "text", $name
     double seconds = 0;               // wait length or expect timeout
     std::string bindAs;
+    std::string voteOf;  // send of a tally: the name of the client's vote
     int defaultValue = -1;
     std::vector<Condition> conditions;
 };

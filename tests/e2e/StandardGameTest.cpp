@@ -40,6 +40,9 @@ struct Seat {
     // the automatic answer to the seating, the player's actions, the rejoin
     // greeting after the drop (on the second connection).
     std::vector<std::string> requests;
+    // Lines of the trace, in this order, where the server's answer follows
+    // the player's own action.
+    std::vector<std::string> story;
 };
 
 void PrintTo(const Seat& seat, std::ostream* out) { *out << seat.name; }
@@ -53,23 +56,33 @@ std::vector<Seat> seats() {
         {"prophet", 3,
          {greeting(), "<#P_NAME#> \"e2e-player\"", "<#PROP_CHECK#> 0", "<#SHERIFF_UP#>", "<#FINISH_SPEAK#>",
           "<#SHERIFF_L_R#> 1", rejoin(), buyTime(), "<#FINISH_SPEAK#>", "<#SELECT_DIE_ID#> 11", "<#SELECT_DIE_ID#> 1",
-          "<#PROP_CHECK#> 1", "<#FINISH_SPEAK#>", "<#SHERIFF_FLY#> 0 0"}},
+          "<#PROP_CHECK#> 1", "<#FINISH_SPEAK#>", "<#SHERIFF_FLY#> 0 0"},
+         {"> you tap seat 12 (Lena): your exile vote", "seat 12 <- 3 (1)", "> you tap seat 1 (阿青): hand on the sheriff badge",
+          "seat 1 (阿青) holds the sheriff badge"}},
         {"witch", 4,
          {greeting(), "<#P_NAME#> \"e2e-player\"", "<#WARLOCK_SAFE#>", "<#SELECT_SHERIFF_ID#> 2", rejoin(), buyTime(),
           "<#FINISH_SPEAK#>", "<#SELECT_DIE_ID#> 11", "<#SELECT_DIE_ID#> 1", "<#WARLOCK_KILL#> 11",
-          "<#WARLOCK_KILL#> -1"}},
+          "<#WARLOCK_KILL#> -1"},
+         {"> you tap seat 12 (Lena): your exile vote", "seat 12 <- 5 (1)", "> you tap seat 12 (Lena): the witch's poison",
+          "seat 12 (Lena) is dead", "seat 9 (Ivo) holds the sheriff badge", "======== night 3 ========"}},
         {"wolf", 0,
          {greeting(), "<#P_NAME#> \"e2e-player\"", "<#WORF_KILL#> 10", "<#SELECT_SHERIFF_ID#> 2", rejoin(),
-          "<#SELECT_DIE_ID#> 10", buyTime(), "<#FINISH_SPEAK#>", "<#WORF_KILL#> 10", "<#BOOM#>"}},
+          "<#SELECT_DIE_ID#> 10", buyTime(), "<#FINISH_SPEAK#>", "<#WORF_KILL#> 10", "<#BOOM#>"},
+         {"> you tap seat 11 (Kai): your exile vote", "seat 11 <- 2 (1)", "======== night 2 ========",
+          "> you tap seat 11 (Kai): the wolves' kill", "seat 11 (Kai) is dead", "======== night 3 ========"}},
         {"hunter", 2,
          {greeting(), "<#P_NAME#> \"e2e-player\"", "<#SELECT_SHERIFF_ID#> 2", rejoin(), "<#SELECT_DIE_ID#> 11",
-          "<#SELECT_DIE_ID#> 1", "<#HUNTER_KILL#> 11 0"}},
+          "<#SELECT_DIE_ID#> 1", "<#HUNTER_KILL#> 11 0"},
+         {"> you tap seat 12 (Lena): your exile vote", "seat 12 <- 7 (1)", "seat 9 (Ivo) holds the sheriff badge",
+          "> you tap seat 12 (Lena): the hunter's shot", "seat 12 (Lena) is dead"}},
         {"guard", 5,
          {greeting(), "<#P_NAME#> \"e2e-player\"", "<#GUARD_ONE#> 8", "<#SHERIFF_UP#>", "<#FINISH_SPEAK#>", rejoin(),
-          "<#SELECT_DIE_ID#> 11", "<#SELECT_DIE_ID#> 1", "<#GUARD_ONE#> 0", "<#SHERIFF_L_R#> 1", "<#GUARD_ONE#> 8"}},
+          "<#SELECT_DIE_ID#> 11", "<#SELECT_DIE_ID#> 1", "<#GUARD_ONE#> 0", "<#SHERIFF_L_R#> 1", "<#GUARD_ONE#> 8"},
+         {"> you tap seat 12 (Lena): your exile vote", "seat 12 <- 9 (1)", "seat 9 (Ivo) holds the sheriff badge"}},
         {"villager", 1,
          {greeting(), "<#P_NAME#> \"e2e-player\"", "<#SELECT_SHERIFF_ID#> 2", rejoin(), "<#SELECT_DIE_ID#> 11",
-          "<#SELECT_DIE_ID#> 1", buyTime(), "<#FINISH_SPEAK#>"}},
+          "<#SELECT_DIE_ID#> 1", buyTime(), "<#FINISH_SPEAK#>"},
+         {"> you tap seat 12 (Lena): your exile vote", "seat 12 <- 1 (1)", "seat 9 (Ivo) holds the sheriff badge"}},
     };
 }
 
@@ -150,13 +163,18 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
     for (int state = 1; state <= 16; ++state) seen.push_back("phase: " + GameTrace::stateName(state));
     seen.push_back("phase: " + GameTrace::stateName(999));
     for (const char* line : {"sheriff candidates: 3, 6 and 9", "seat 3 (Chen) holds the sheriff badge",
-                             "seat 9 (Ivo) holds the sheriff badge", "seat 3 (Chen) receives a gift",
+                             "seat 3 (Chen) receives a gift",
                              "seat 3 (Chen) has the thrown gifts wiped off", "seat 4 (Dora) receives a gift (2 on show)",
                              "a tie", "tie: seats 2 and 6 speak again", "seat 6 (Felix) is dead",
                              "seat 2 (Bruno) reveals himself as a wolf", "seat 12 (Lena) is dead"}) {
         seen.push_back(line);
     }
     for (const std::string& line : seen) EXPECT_LT(at(line), trace.size()) << line;
+    size_t told = 0;
+    for (const std::string& line : seat.story) {
+        told = at(line, told);
+        ASSERT_LT(told, trace.size()) << "not in this order: " << line;
+    }
 
     // Back at the menu with the table state reset, the connection closed and
     // no thread of the game left.

@@ -35,6 +35,9 @@ TEST(TableScript, ParseErrorsNameTheLine) {
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nexpect <#A#> soon\n", "line 2: unknown option soon"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\ndance\n", "line 2: unknown step dance"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> when hungry\n", "line 2: unknown condition hungry"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> when $bite\n", "line 2: condition $bite needs values"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#DAY_TIME#> 1 vote=v\n",
+         "line 2: vote= belongs to a tally, not to <#DAY_TIME#>"},
     };
     for (const Case& c : cases) {
         TableScript script;
@@ -182,6 +185,60 @@ TEST(LocalTableServer, AnAnswerFollowsOnlyARequestThatCame) {
     EXPECT_EQ(client.integer(), 2);
     EXPECT_EQ(client.tag(), "<#DAY_TIME#>");
     EXPECT_EQ(client.integer(), 4);
+    ASSERT_TRUE(server.waitFinished(5));
+    EXPECT_TRUE(server.completed()) << server.failure();
+}
+
+// The steps that take the client's answer: its vote stands in the tallies,
+// a name decides which steps run, a skipped expect binds its default, and the
+// last wolf is whoever of the pack is left.
+TEST(LocalTableServer, TheClientsAnswersStandInTheStepsThatTakeThem) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::parse(std::string(kIdentities) +
+                                       "expect <#SELECT_DIE_ID#> timeout=5 as=vote\n"
+                                       "send <#ALL_SELECT_STICK#> 2 0 5 2 -1 vote=vote\n"
+                                       "send <#PIAO_XING#> 1 24 0 0 0 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 1 3 vote=vote\n"
+                                       "expect <#SELECT_SHERIFF_ID#> timeout=0.05 as=silent\n"
+                                       "send <#ALL_SELECT_STICK#> 1 0 5 vote=silent\n"
+                                       "expect <#WARLOCK_KILL#> as=poison default=9 when role=4\n"
+                                       "send <#KILL_NOW#> $poison\n"
+                                       "send <#DAY_TIME#> 7 when $poison=9\n"
+                                       "send <#DAY_TIME#> 8 when $poison=1,2\n"
+                                       "send <#KILL_NOW#> 11\n"
+                                       "expect <#HUNTER_KILL#> timeout=0.05 as=shot\n"
+                                       "send <#DIE_BY_SEAT#> $shot when answered\n"
+                                       "send <#DIE_BY_SEAT#> $livingWolf when unanswered\n",
+                                   script, error))
+        << error;
+    LocalTableServer::Options options;
+    options.selfIdentity = 3;  // the prophet, seat 2
+    LocalTableServer server(script, options);
+    ASSERT_TRUE(server.start(error)) << error;
+    RawClient client(server.port());
+    client.send({"<#MATCH_BEGIN#>", "u1"});
+    client.send({"<#SELECT_DIE_ID#>", 7});
+    // Seat 2's pair takes the vote; the pattern's last round too.
+    EXPECT_EQ(client.tag(), "<#ALL_SELECT_STICK#>");
+    for (int expected : {2, 0, 5, 2, 7}) EXPECT_EQ(client.integer(), expected);
+    EXPECT_EQ(client.tag(), "<#PIAO_XING#>");
+    for (int i = 0; i < 2 + 12 + 2; ++i) client.integer();
+    EXPECT_EQ(client.integer(), 7);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(client.integer(), 1);
+    EXPECT_EQ(client.integer(), 3);
+    // No vote came: the script's tally stands, without a pair for the client.
+    EXPECT_EQ(client.tag(), "<#ALL_SELECT_STICK#>");
+    for (int expected : {1, 0, 5}) EXPECT_EQ(client.integer(), expected);
+    // Not the witch: her expect binds its default.
+    EXPECT_EQ(client.tag(), "<#KILL_NOW#>");
+    EXPECT_EQ(client.integer(), 9);
+    EXPECT_EQ(client.tag(), "<#DAY_TIME#>");
+    EXPECT_EQ(client.integer(), 7);
+    EXPECT_EQ(client.tag(), "<#KILL_NOW#>");
+    EXPECT_EQ(client.integer(), 11);
+    // No shot: the last wolf alive is seat 5 (1 is a wolf too, but lower).
+    EXPECT_EQ(client.tag(), "<#DIE_BY_SEAT#>");
+    EXPECT_EQ(client.integer(), 5);
     ASSERT_TRUE(server.waitFinished(5));
     EXPECT_TRUE(server.completed()) << server.failure();
 }

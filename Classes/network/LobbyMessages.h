@@ -35,4 +35,13 @@ public:
     // Stage of the ladder: a best stage above the 21 ordinary ones counts as
     // stars of stage 22 (main thread).
     static void storeStage(int stage, int stars, int bestStage);
+
+private:
+    // Each subsystem's handlers, in a file of its own (Lobby*Messages.cpp).
+    static void addAccountTags(TableMessageDecoder& d);
+    static void addProgressTags(TableMessageDecoder& d);
+    static void addMailTags(TableMessageDecoder& d);
+    static void addStoreTags(TableMessageDecoder& d);
+    static void addFriendsTags(TableMessageDecoder& d);
+    static void addTeamsTags(TableMessageDecoder& d);
 };

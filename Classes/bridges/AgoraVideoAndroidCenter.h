@@ -3,23 +3,30 @@
 #include <string>
 
 // The table's voice room: joins and leaves the room's channel and tells the
-// phone-side voice kit who the speaker is. Process-wide, created on first use,
-// never freed. Main thread only.
+// phone-side AgoraVideoKit who the speaker is. Process-wide, created on first
+// use, never freed. Main thread only.
 class AgoraVideoAndroidCenter {
 public:
+    // Null (and an assertion in the log) when the center cannot be allocated.
     static AgoraVideoAndroidCenter* getAgoraVideoCenter();
 
-    // Joins `channel` as `uid`; returns whether the kit joined. Forgets the
-    // last speaker, so the next changeClientRole always reaches the kit.
-    bool joinChannel(const std::string& channel, int uid);
-    // Tells the kit the speaker `uid` (seat + 1, 0 nobody) and whether the
-    // local player is that speaker; the same speaker twice reaches it once.
-    void changeClientRole(bool broadcaster, int uid);
+    // Joins `channelName` as `uid`; returns the kit's answer, false when the
+    // kit could not be called. Forgets the last speaker, so the next
+    // changeClientRole always reaches the kit.
+    bool joinChannel(const char* channelName, int uid);
+    bool joinChannel(const std::string& channelName, int uid) { return joinChannel(channelName.c_str(), uid); }
+    // Tells the kit the speaker `speakerUid` (seat + 1, 0 nobody) and whether
+    // the local player is that speaker. Only a new id reaches the kit: the
+    // same id again is skipped whatever the flag says.
+    void changeClientRole(bool isBroadcaster, int speakerUid);
+    void muteCloseVideoStream(bool mute);
+    // Leaves the channel; the next speaker reaches the kit even when the kit
+    // could not be told.
     void closeChannel();
 
-    int rememberedUid() const { return _uid; }
+    int speakerUid() const { return _speakerUid; }
 
 private:
     AgoraVideoAndroidCenter() = default;
-    int _uid = 0;
+    int _speakerUid = 0;
 };

@@ -6,14 +6,17 @@
 #include "PlayerData.h"
 
 void TableVoiceRoom::enter() const {
-    AgoraVideoAndroidCenter::getAgoraVideoCenter()->joinChannel("channel_" + std::to_string(PlayerData::roomID),
-                                                               PlayerData::selfSeatId + 1);
+    if (auto* voice = AgoraVideoAndroidCenter::getAgoraVideoCenter()) {
+        voice->joinChannel("channel_" + std::to_string(PlayerData::roomID), PlayerData::selfSeatId + 1);
+    }
 }
 
-void TableVoiceRoom::quit() const { AgoraVideoAndroidCenter::getAgoraVideoCenter()->closeChannel(); }
+void TableVoiceRoom::quit() const {
+    if (auto* voice = AgoraVideoAndroidCenter::getAgoraVideoCenter()) voice->closeChannel();
+}
 
 void TableVoiceRoom::followSpeaker() const {
     const bool speaking = PlayerData::isSeat(PlayerData::sayId) && PlayerData::selfSeatId == PlayerData::sayId;
     const int uid = PlayerData::isSeat(PlayerData::sayId) ? PlayerData::sayId + 1 : 0;
-    AgoraVideoAndroidCenter::getAgoraVideoCenter()->changeClientRole(speaking, uid);
+    if (auto* voice = AgoraVideoAndroidCenter::getAgoraVideoCenter()) voice->changeClientRole(speaking, uid);
 }

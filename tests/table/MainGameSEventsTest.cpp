@@ -18,7 +18,6 @@
 #include "WireMessage.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Text.h"
-#include "voice/VoiceKit.h"
 
 using testsupport::WireFields;
 
@@ -144,7 +143,7 @@ TEST_F(MainGameSEventsTest, EachSpeakerHasACueAFrameAMicrophoneAndTheOnlyGiftsOn
         SCOPED_TRACE(c.what);
         testsupport::resetEngine(writablePath());
         MiMusic::resetInstance();
-        VoiceKit::reset();
+        voice.clear();
         PlayerData::resetAll();
         startGame(kVillager);
         enter({c.state});
@@ -166,7 +165,7 @@ TEST_F(MainGameSEventsTest, EachSpeakerHasACueAFrameAMicrophoneAndTheOnlyGiftsOn
         }
         EXPECT_EQ(microphones, c.speaker >= 0 ? 1 : 0);
         EXPECT_EQ(shown("s_bg"), c.speaker < 0);
-        EXPECT_EQ(VoiceKit::calls().back(), "changeClientRole(false," + std::to_string(c.speaker + 1) + ")");
+        EXPECT_EQ(testsupport::voiceCalls(voice).back(), "changeClientRole(false," + std::to_string(c.speaker + 1) + ")");
         RQSocketUtilMain::closeConnect();
         ++connection;
     }

@@ -29,7 +29,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "social/UMShareBoard.h"
-#include "voice/VoiceKit.h"
 
 #include <functional>
 #include <thread>
@@ -108,7 +107,7 @@ TEST_F(MainGameSTest, AFreshTableEntersStateZeroOnTheFirstPollAndTheIdentityMess
     EXPECT_EQ(textOf(node("MainGameScene"), "txt_day"), "1");
     EXPECT_TRUE(findOfType<IdentityShowLayer>()->isVisible());
     EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
-    EXPECT_EQ(VoiceKit::calls(), (Calls{"joinChannel(channel_31,0)", "changeClientRole(false,0)"}));
+    EXPECT_EQ(testsupport::voiceCalls(voice), (Calls{"joinChannel(channel_31,0)", "changeClientRole(false,0)"}));
 
     play(0.5);
     const int left = scene->getStateSeconds();
@@ -130,7 +129,7 @@ TEST_F(MainGameSTest, ARejoinEntersTheServersStateAtOnceWithItsCountdownAndPromp
     EXPECT_TRUE(shown("VetorLayer"));
     EXPECT_EQ(textIn("VetorLayer", "txt_title"), "点击玩家头像进行投票");
     EXPECT_EQ(effectsHeard(), std::vector<int>{109});
-    EXPECT_EQ(VoiceKit::calls(), (Calls{"joinChannel(channel_77,6)", "changeClientRole(false,0)"}));
+    EXPECT_EQ(testsupport::voiceCalls(voice), (Calls{"joinChannel(channel_77,6)", "changeClientRole(false,0)"}));
     // The snapshot's own seat and identity are drawn, and its deaths.
     EXPECT_EQ(pictureIn(node("MainGameScene"), "i_headNumberBJ_6"), "MainGameScene/mgs_numberSelfBJ.png");
     EXPECT_TRUE(shown("s_headDead_10"));
@@ -312,7 +311,7 @@ TEST_F(MainGameSTest, BothWaysOutCloseTheTableGoToTheMenuDropTheHeadsAndLeaveNoS
         SCOPED_TRACE(way == BACK_AFTER_GAME_OVER ? "game over back" : "settings quit");
         testsupport::resetEngine(writablePath());
         engine::TextureCache::getInstance()->removeAllTextures();
-        VoiceKit::reset();
+        voice.clear();
         PlayerData::resetAll();
         connect();
         serverSays({{"<#RE_CON_ROOM_ID#>", 40}, snapshot(16, kVillager, kSelf, -1, -1)});
@@ -353,9 +352,9 @@ TEST_F(MainGameSTest, BothWaysOutCloseTheTableGoToTheMenuDropTheHeadsAndLeaveNoS
         EXPECT_NE(textures->getTextureForKey("nopic"), nullptr);
         EXPECT_NE(textures->getTextureForKey("commonImage/definedHead_100.png"), nullptr);
         // The voice room is left once: by the game over, or by the quit before the close.
-        const Calls voice = VoiceKit::calls();
-        EXPECT_EQ(voice.back(), "closeChannel()");
-        EXPECT_EQ(std::count(voice.begin(), voice.end(), "closeChannel()"), 1);
+        const Calls heard = testsupport::voiceCalls(voice);
+        EXPECT_EQ(heard.back(), "closeChannel()");
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "closeChannel()"), 1);
 
         runFrames(1, 0);
         EXPECT_NE(dynamic_cast<MainMenuScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);

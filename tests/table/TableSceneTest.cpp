@@ -10,14 +10,13 @@
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "voice/VoiceKit.h"
 
 using testsupport::WireFields;
 
 void TableSceneTest::SetUp() {
     EngineTest::SetUp();
     MiMusic::resetInstance();
-    VoiceKit::reset();
+    voice.clear();
     WidgetLookup::clearMisses();
     engine::TextureCache::getInstance()->removeAllTextures();
     PlayerData::resetAll();

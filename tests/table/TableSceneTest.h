@@ -7,6 +7,7 @@
 #include "MainGameS.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
+#include "support/VoiceCalls.h"
 
 // A standard table scene on the manual clock, fed by a scripted table server
 // over a real table connection: the server's bytes go through the real
@@ -40,6 +41,8 @@ protected:
     std::vector<int> effectsHeard() const;
     std::vector<int> musicHeard() const;
 
+    // The voice room's calls to the phone (testsupport::voiceCalls(voice)).
+    jni::JavaCallRecorder voice;
     testsupport::ScriptedServer server;
     size_t connection = 0;
     MainGameS* scene = nullptr;

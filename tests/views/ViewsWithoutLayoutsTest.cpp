@@ -61,7 +61,7 @@
 #include "engine/Scene.h"
 #include "engine/Values.h"
 #include "support/EngineTest.h"
-#include "voice/VoiceKit.h"
+#include "jni/JavaCallRecorder.h"
 
 using namespace engine;
 
@@ -359,10 +359,11 @@ const std::vector<ViewRow>& views() {
 
 class ViewsWithoutLayoutsTest : public testsupport::EngineTest {
 protected:
+    // The table's voice room calls reach no phone.
+    jni::JavaCallRecorder phone;
     void SetUp() override {
         EngineTest::SetUp();
         MiMusic::resetInstance();
-        VoiceKit::reset();
         _paths = FileUtils::getInstance()->getSearchPaths();
     }
     void TearDown() override {

@@ -16,5 +16,6 @@ std::vector<jni::PhoneClass> phoneClasses() {
         {"KZGameHelpUtil", kzGameHelpUtilNatives},
         {"KZAlipayKit", kzAlipayKitNatives},
         {"KZWeChatPayKit", kzWeChatPayKitNatives},
+        {"AgoraVideoKit", nullptr},
     };
 }

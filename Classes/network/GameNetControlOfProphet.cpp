@@ -1,22 +1,25 @@
 #include "GameNetControlOfProphet.h"
 
 #include "LocalStateData.h"
+#include "NetContral.h"
 #include "engine/Log.h"
 
 std::string GameNetControlOfProphet::gameIp = "127.0.0.1";
 unsigned short GameNetControlOfProphet::presentPort = 0;
+unsigned short GameNetControlOfProphet::freePlayPort = 59024;
+unsigned short GameNetControlOfProphet::arenaPorts[3] = {58024, 57024, 56024};
 
 unsigned short GameNetControlOfProphet::getGamePort() {
     unsigned short port = 0;
     const int arena = LocalStateData::gameArenaType;
     if (LocalStateData::gameRulesType == LocalStateData::RULES_STANDARD_12) {
-        if (arena == LocalStateData::NO_ARENA) port = 59022;
+        if (arena == LocalStateData::NO_ARENA) port = NetContral::gamePort;
     } else if (LocalStateData::gameRulesType == LocalStateData::RULES_STANDARD_6) {
         switch (arena) {
-            case LocalStateData::NO_ARENA: port = 59024; break;
-            case 104: port = 58024; break;
-            case 105: port = 57024; break;
-            case 106: port = 56024; break;
+            case LocalStateData::NO_ARENA: port = freePlayPort; break;
+            case 104: port = arenaPorts[0]; break;
+            case 105: port = arenaPorts[1]; break;
+            case 106: port = arenaPorts[2]; break;
             default: break;
         }
     }

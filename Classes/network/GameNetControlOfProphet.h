@@ -15,8 +15,14 @@ public:
     // been closed through it.
     static unsigned short presentPort;
 
-    // By LocalStateData: rules 0 outside the arena 59022; rules 2 outside the
-    // arena 59024, arena 104/105/106 58024/57024/56024; anything else 0.
+    // Server ports of the 6-seat standard table: free play, and arena levels
+    // 104, 105, 106.
+    static unsigned short freePlayPort;   // 59024
+    static unsigned short arenaPorts[3];  // 58024, 57024, 56024
+
+    // By LocalStateData: rules 0 outside the arena the 12-seat port
+    // (NetContral::gamePort, 59022); rules 2 outside the arena freePlayPort,
+    // in arena 104/105/106 its arena port; anything else 0.
     static unsigned short getGamePort();
 
     static void isMatchingGames(bool start);

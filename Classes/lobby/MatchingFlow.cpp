@@ -1,0 +1,92 @@
+#include "MatchingFlow.h"
+
+#include "KZScene.h"
+#include "LoadingScene.h"
+#include "LocalStateData.h"
+#include "MatchLoadingLayer.h"
+#include "MatchNetControl.h"
+#include "MatchSuccessLayer.h"
+#include "PlayerData.h"
+#include "SnatchIdentityScene.h"
+#include "TableSceneFactory.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+void MatchingFlow::build(KZScene* owner, int seats, int loadingZ, int successZ) {
+    _owner = owner;
+    _loading = MatchLoadingLayer::create([this] { cancel(); });
+    if (_loading) {
+        _loading->setVisible(false);
+        owner->addChild(_loading, loadingZ);
+    }
+    const auto type = seats == 6 ? MatchSuccessLayer::MatchPlayerNumberType6 : MatchSuccessLayer::MatchPlayerNumberType12;
+    _success = MatchSuccessLayer::create(
+        type, [] { MatchNetControl::setReady(LocalStateData::gameRulesType, true); },
+        [this] { enterMainGame(false); });
+    if (_success) {
+        // Nobody started the game before the countdown ran out: the server
+        // is told the search is over, so the next search opens a new one.
+        _success->setReadyTimeoutCallback([this] { cancel(); });
+        _success->setVisible(false);
+        owner->addChild(_success, successZ);
+    }
+}
+
+void MatchingFlow::startMatching() {
+    if (!_owner) return;
+    if (_loading) _loading->setVisible(true);
+    _searching = true;
+    MatchNetControl::isMatchingGames(LocalStateData::gameRulesType, true);
+    _owner->schedule([this](float) { poll(); }, 0.1f, kPollKey);
+}
+
+void MatchingFlow::stopMatching() {
+    if (_owner) _owner->unschedule(kPollKey);
+    _searching = false;
+    if (_loading) _loading->setVisible(false);
+}
+
+void MatchingFlow::cancel() {
+    if (_owner) _owner->unschedule(kPollKey);
+    _searching = false;
+    engine::log("取消匹配");
+    MatchNetControl::isMatchingGames(LocalStateData::gameRulesType, false);
+}
+
+void MatchingFlow::poll() {
+    if (PlayerData::isReLoad) {
+        engine::log("重连成功");
+        stopMatching();
+        enterMainGame(true);
+    } else if (PlayerData::isMatching) {
+        engine::log("匹配成功");
+        PlayerData::isMatching = false;
+        stopMatching();
+        if (_success) _success->setVisible(true);
+    }
+}
+
+bool MatchingFlow::isInReadyCheck() const { return _success && _success->isVisible(); }
+
+void MatchingFlow::enterMainGame(bool reload) {
+    engine::Scene* next = nullptr;
+    if (reload) {
+        next = LoadingScene::create();
+    } else if (PlayerData::isEnterSnatchIdStage) {
+        next = SnatchIdentityScene::create();
+    } else if (PlayerData::isEnterGame) {
+        next = TableSceneFactory::create(LocalStateData::gameRulesType);
+    }
+    if (!next) return;
+    _leaving = true;
+    engine::Director::getInstance()->replaceScene(next);
+}
+
+void MatchingFlow::ownerExits() {
+    if (_leaving) return;
+    const bool readyCheck = isInReadyCheck();
+    if (!_searching && !readyCheck) return;
+    if (readyCheck) _success->setVisible(false);
+    if (_loading) _loading->setVisible(false);
+    cancel();
+}

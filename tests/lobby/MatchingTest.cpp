@@ -1,0 +1,88 @@
+#include "MatchingTest.h"
+
+#include "GameNetControlOfBear.h"
+#include "GameNetControlOfProphet.h"
+#include "GameSocketUtilOfBear.h"
+#include "GameSocketUtilOfProphet.h"
+#include "LocalStateData.h"
+#include "MiMusic.h"
+#include "NetContral.h"
+#include "NetContralForBearGame.h"
+#include "PlayerData.h"
+#include "RQSocketUtilBear.h"
+#include "RQSocketUtilMain.h"
+#include "UserData.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/ui/Text.h"
+
+namespace lobbytest {
+
+namespace {
+std::vector<unsigned short*> tablePorts() {
+    std::vector<unsigned short*> ports = {&NetContral::gamePort, &NetContralForBearGame::gamePort,
+                                          &GameNetControlOfBear::freePlayPort, &GameNetControlOfProphet::freePlayPort};
+    for (unsigned short& port : GameNetControlOfBear::arenaPorts) ports.push_back(&port);
+    for (unsigned short& port : GameNetControlOfProphet::arenaPorts) ports.push_back(&port);
+    return ports;
+}
+}  // namespace
+
+void MatchingTest::SetUp() {
+    EngineTest::SetUp();
+    MiMusic::resetInstance();
+    WidgetLookup::clearMisses();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    PlayerData::resetAll();
+    UserData::userID = "u42";
+    UserData::money = 0;
+    UserData::level = 1;
+    LocalStateData::setupGameRulesOfNoArena(LocalStateData::RULES_STANDARD_12);
+    NetContral::gameIp = NetContralForBearGame::gameIp = GameNetControlOfBear::gameIp =
+        GameNetControlOfProphet::gameIp = "127.0.0.1";
+    for (unsigned short* port : tablePorts()) {
+        _saved.push_back(*port);
+        *port = table.port();
+    }
+}
+
+void MatchingTest::TearDown() {
+    EXPECT_EQ(WidgetLookup::misses(), std::vector<std::string>{}) << "names the shipped layouts lack";
+    RQSocketUtilMain::closeConnect();
+    RQSocketUtilBear::closeConnect();
+    GameSocketUtilOfBear::closeConnect();
+    GameSocketUtilOfProphet::closeConnect();
+    const std::vector<unsigned short*> ports = tablePorts();
+    for (size_t i = 0; i < ports.size() && i < _saved.size(); ++i) *ports[i] = _saved[i];
+    LocalStateData::setupGameRulesOfNoArena(LocalStateData::RULES_STANDARD_12);
+    PlayerData::resetAll();
+    UserData::userID.clear();
+    UserData::money = 0;
+    MiMusic::resetInstance();
+    EngineTest::TearDown();
+}
+
+void MatchingTest::runScene(engine::Scene* scene) {
+    ASSERT_NE(scene, nullptr);
+    engine::Director::getInstance()->runWithScene(scene);
+    runFrames(1, 0);
+}
+
+::testing::AssertionResult MatchingTest::expectMatchBegin(size_t c) {
+    if (!table.waitForConnections(c + 1)) return ::testing::AssertionFailure() << "no connection " << c;
+    return table.expect(c, {"<#MATCH_BEGIN#>", "u42"});
+}
+
+void MatchingTest::serverSays(size_t c, const std::vector<testsupport::WireFields>& messages) {
+    for (const testsupport::WireFields& message : messages) table.send(c, message);
+    // A marker after them: once it is applied, everything before it is too.
+    const int marker = ++_sync;
+    table.send(c, {"<#MATCH_NUM#>", marker});
+    ASSERT_TRUE(runUntil([marker] { return PlayerData::matchingNumber == marker; }));
+}
+
+std::string MatchingTest::textOf(engine::Node* root, const std::string& name) {
+    auto* text = WidgetLookup::findAs<engine::ui::Text>(root, name);
+    return text ? text->getString() : std::string("<none>");
+}
+
+}  // namespace lobbytest

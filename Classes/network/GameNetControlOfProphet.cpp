@@ -1,7 +1,6 @@
 #include "GameNetControlOfProphet.h"
 
 #include "LocalStateData.h"
-#include "NetContral.h"
 #include "engine/Log.h"
 
 std::string GameNetControlOfProphet::gameIp = "127.0.0.1";
@@ -13,7 +12,7 @@ unsigned short GameNetControlOfProphet::getGamePort() {
     unsigned short port = 0;
     const int arena = LocalStateData::gameArenaType;
     if (LocalStateData::gameRulesType == LocalStateData::RULES_STANDARD_12) {
-        if (arena == LocalStateData::NO_ARENA) port = NetContral::gamePort;
+        if (arena == LocalStateData::NO_ARENA) port = 59022;
     } else if (LocalStateData::gameRulesType == LocalStateData::RULES_STANDARD_6) {
         switch (arena) {
             case LocalStateData::NO_ARENA: port = freePlayPort; break;

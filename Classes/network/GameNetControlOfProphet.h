@@ -20,8 +20,7 @@ public:
     static unsigned short freePlayPort;   // 59024
     static unsigned short arenaPorts[3];  // 58024, 57024, 56024
 
-    // By LocalStateData: rules 0 outside the arena the 12-seat port
-    // (NetContral::gamePort, 59022); rules 2 outside the arena freePlayPort,
+    // By LocalStateData: rules 0 outside the arena 59022; rules 2 outside the arena freePlayPort,
     // in arena 104/105/106 its arena port; anything else 0.
     static unsigned short getGamePort();
 

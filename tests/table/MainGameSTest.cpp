@@ -502,6 +502,22 @@ TEST_F(MainGameSTest, ReturningToTheEnteredStateRepeatsNoOneShotStepAndAChangedS
              EXPECT_TRUE(shown("DeadInfoLayer"));
              EXPECT_FALSE(shown("OutPersonTicketsLayer"));
          }},
+        {"witch who declined the antidote: only the poison's answer is left", kWitch,
+         {{"<#ACTION_1#>"}, {"<#WARLOCK_ALL#>", 1, 1, 7}, {"<#ACTION_2#>"}},
+         [&] {
+             play(2.5);
+             testsupport::pressByName("btn_no", node("NightWarlockSkillLayer"));
+             play();
+             EXPECT_TRUE(shownIn("NightWarlockSkillLayer", "btn_kill_no"));
+         },
+         -1,
+         [&] {
+             EXPECT_TRUE(shown("NightWarlockSkillLayer"));
+             EXPECT_FALSE(shownIn("NightWarlockSkillLayer", "btn_ok"));
+             EXPECT_FALSE(shownIn("NightWarlockSkillLayer", "btn_no"));
+             EXPECT_TRUE(shownIn("NightWarlockSkillLayer", "btn_kill_no"));
+             EXPECT_EQ(textIn("NightWarlockSkillLayer", "txt_skillTitle"), "女巫是否使用毒药");
+         }},
         {"game over: the report stays, one star change", kVillager, {{"<#GAME_FINISH#>", 1}},
          [&] {
              play(1.5);

@@ -15,7 +15,6 @@
 #include "KZHelpTool.h"
 #include "KZLayer.h"
 #include "engine/Log.h"
-#include "MainMenuScene.h"
 #include "MicroPhoneOfGameNode.h"
 #include "MiMusic.h"
 #include "NightCommonLayer.h"
@@ -25,13 +24,13 @@
 #include "PlayerData.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "TableLeave.h"
 #include "TableRules.h"
 #include "UserData.h"
 #include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/textures/ScreenCapture.h"
 #include "engine/textures/SpriteFrame.h"
-#include "engine/textures/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -232,21 +231,10 @@ void MainGameS::quitFromSettings() { leaveTable(true); }
 void MainGameS::leaveTable(bool fromSettings) {
     if (fromSettings) engine::log("退出本局");
     MiMusic::getInstrins()->showEffic(0);
-    unschedule(kPollKey);
-    unschedule(kIdentityKey);
-    unschedule(kSelectKey);
-    unschedule(kStateTimeKey);
-    // Both ways out stop rejoining: the player left the table.
-    unschedule(kReconnectKey);
-    // At the game over the state machine has already left the voice room.
-    if (fromSettings) quitVideoRoom();
-    requests().closeConnect();
-    engine::Director::getInstance()->replaceSceneStack(MainMenuScene::create());
-    auto* textures = engine::TextureCache::getInstance();
-    for (const std::string& picture : PlayerData::allPlayerImg) {
-        if (!picture.empty() && picture != "nopic") textures->removeTextureForKey(picture);
-    }
-    PlayerData::resetAll();
+    // Both ways out stop rejoining: the player left the table. At the game
+    // over the state machine has already left the voice room.
+    TableLeave::leave(*this, {kPollKey, kIdentityKey, kSelectKey, kStateTimeKey, kReconnectKey}, fromSettings, voiceRoom,
+                      requests());
 }
 
 void MainGameS::updateIdentity(float) {

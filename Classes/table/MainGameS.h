@@ -7,6 +7,7 @@
 #include "KZScene.h"
 #include "TableFlagPoll.h"
 #include "TableGiftDispatch.h"
+#include "TablePhaseLayers.h"
 #include "TableRequests.h"
 #include "TableVoiceRoom.h"
 #include "PhaseLayerFrame.h"
@@ -258,7 +259,8 @@ private:
     TableRequests* tableRequests = &standardTableRequests();
     TableGiftDispatch giftDispatch;
     TableFlagPoll flagPoll;  // the poll's events, in order
-    TableVoiceRoom voiceRoom;  // the seats' gift displays and the thrown gifts
+    TableVoiceRoom voiceRoom;
+    TablePhaseLayers phaseLayers;  // the seats' gift displays and the thrown gifts
     GameStoreAlertLayer* storeAlertLayer = nullptr;
     engine::Timeline* sceneTimeline = nullptr;
     engine::Map<int, engine::SpriteFrame*> identitySignFrames;

@@ -356,6 +356,11 @@ void MainGameS::buildLayouts() {
     addHidden(openEyesLayer, 0);
     closeEyesLayer = CloseEyesLayer::create();
     addHidden(closeEyesLayer, 0);
+    // Told every state, in this order.
+    phaseLayers.add(closeEyesLayer);
+    phaseLayers.add(openEyesLayer);
+    phaseLayers.add(nightProphetSkillLayer);
+    phaseLayers.add(identityShowLayer);
 
     // The speech bar stays visible after the build.
     changeSayLayout = loadLayout("ChangeSayLayer/ChangeSayLayer.csb", &changeSayTimeline);

@@ -67,11 +67,7 @@ void MainGameS::updateState(EntryPass pass) {
     refreshOwnSeatIfChanged();
     judgeAddTime();
     if (runs(EntryStep::PhaseLayers)) {
-        KZGameUpdateDelegate* const phaseLayers[] = {closeEyesLayer, openEyesLayer, nightProphetSkillLayer,
-                                                     identityShowLayer};
-        for (KZGameUpdateDelegate* layer : phaseLayers) {
-            if (layer) layer->updateGameState(state);
-        }
+        phaseLayers.tell(state);
     }
     if (clear) {
         selectGiftAndRoleBtnWithIndex(1, !isSpeechState(state));

@@ -75,11 +75,15 @@ TEST_F(ShareKitTest, ASuccessFromTheSdkThreadReachesTheCallbackOnTheMainThread) 
 }
 
 TEST_F(ShareKitTest, AFailedOrCancelledShareCallsNothing) {
-    int calls = 0;
-    KZUMShareKitManager::getManager()->openShare("t", "t", "p", "l", [&](bool) { ++calls; });
-    answerFromSdkThread(500);
-    runFrames(3);
-    EXPECT_EQ(calls, 0);
+    for (int stCode : {0, -1, 500}) {
+        SCOPED_TRACE(stCode);
+        int calls = 0;
+        KZUMShareKitManager::getManager()->openShare("t", "t", "p", "l", [&](bool) { ++calls; });
+        answerFromSdkThread(stCode);
+        runFrames(3);
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(engine::LogSink::contains("stCode = " + std::to_string(stCode) + " "));
+    }
 }
 
 TEST_F(ShareKitTest, OnlyTheLastCallbackRemains) {

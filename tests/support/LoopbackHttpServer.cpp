@@ -152,6 +152,7 @@ void LoopbackHttpServer::handle(int fd) {
         std::unique_lock<std::mutex> lock(_mutex);
         _requests.push_back(path);
         auto it = _answers.find(path);
+        if (it == _answers.end()) it = _answers.find(path.substr(0, path.find('?')));
         if (it != _answers.end()) answer = it->second;
     }
     _changed.notify_all();

@@ -11,8 +11,9 @@
 namespace testsupport {
 
 // A small HTTP/1.1 server on 127.0.0.1 (ephemeral port) for tests. Each path
-// has a canned answer; unknown paths get 404. One connection at a time,
-// closed after its answer. Records the paths asked for.
+// has a canned answer (a path's answer also serves it with a query); unknown
+// paths get 404. One connection at a time, closed after its answer. Records
+// the paths asked for, queries included.
 class LoopbackHttpServer {
 public:
     struct Answer {

@@ -78,7 +78,7 @@ void MainGameS::listPolledFlags() {
     using Poll = TableFlagPoll;
     flagPoll.add(PlayerData::isUpdateAddTime, Poll::ClearFirst, [this] {
         requests().requestZuanshiNumber();
-        resetStateTime(stateSeconds + UserData::miTime);
+        countdown.add(UserData::miTime);
         if (dayProgressNode) dayProgressNode->addProgressTime(UserData::miTime);
         addTimeSuccessAnimation();
     });
@@ -100,18 +100,16 @@ void MainGameS::installSchedules() {
     schedule([this](float) { reconnectIfDown(); }, 2.0f, kReconnectKey);
 }
 
-void MainGameS::resetStateTime(int seconds) { stateSeconds = seconds; }
+void MainGameS::resetStateTime(int seconds) { countdown.reset(seconds); }
 
 void MainGameS::updateStateTime() {
-    if (stateSeconds < 0) stateSeconds = 0;
-    WidgetLookup::setText(rootNode, "txt_times",
-                          nightActionDone ? std::string("等待") : std::to_string(stateSeconds) + "s");
-    if (TableRules::isSpeechState(shownState) && stateSeconds <= 10) {
+    const TableCountdown::Tick tick = countdown.tick(shownState, nightActionDone);
+    WidgetLookup::setText(rootNode, "txt_times", tick.text);
+    if (tick.warn) {
         playTimeEndAnimation();
     } else {
         stopTimeEndAnimation();
     }
-    --stateSeconds;
 }
 
 void MainGameS::reconnectIfDown() {

@@ -5,6 +5,7 @@
 
 #include "engine/Map.h"
 #include "KZScene.h"
+#include "TableCountdown.h"
 #include "TableFlagPoll.h"
 #include "TableGiftDispatch.h"
 #include "TablePhaseLayers.h"
@@ -136,7 +137,7 @@ public:
     // Where the player's actions go; a test may put a recorder behind it.
     TableRequests& requests() const { return *tableRequests; }
     void setRequests(TableRequests& requests) { tableRequests = &requests; }
-    int getStateSeconds() const { return stateSeconds; }
+    int getStateSeconds() const { return countdown.seconds(); }
     bool isNightActionDone() const { return nightActionDone; }
 
 private:
@@ -205,7 +206,7 @@ private:
     // Members, as the table's state machine and polls use them.
     int shownState = -1;
     int witchPoisonStep = 0;
-    int stateSeconds = 0;
+    TableCountdown countdown;  // the state's seconds
     bool nightActionDone = false;
     int viewedVoteDay = 0;
     bool electionTieSeen = false;

@@ -239,14 +239,7 @@ void MainGameS::updateState(EntryPass pass) {
 
     // Step C: the countdown bar.
     const BarSetting bar = barFor(state, self, PlayerData::sayId);
-    if (dayProgressNode && runs(EntryStep::Bar)) {
-        if (bar.shown) {
-            dayProgressNode->setupProgressTime(bar.current, bar.count, bar.warning);
-            dayProgressNode->setVisible(true);
-        } else {
-            dayProgressNode->setVisible(false);
-        }
-    }
+    if (runs(EntryStep::Bar)) TableCountdown::applyBar(dayProgressNode, bar);
 }
 
 void MainGameS::hideOnEntry(int state) {

@@ -20,6 +20,16 @@ engine::Node* WidgetLookup::find(engine::Node* parent, const std::string& name) 
     return node;
 }
 
+engine::Node* WidgetLookup::child(engine::Node* parent, const std::string& name) {
+    if (!parent) {
+        miss(name, "布局不存在");
+        return nullptr;
+    }
+    engine::Node* node = parent->getChildByName(name);
+    if (!node) miss(name, "控件不存在");
+    return node;
+}
+
 void WidgetLookup::setPosition(engine::Node* parent, const std::string& name, const engine::Vec2& position) {
     if (engine::Node* node = find(parent, name)) node->setPosition(position);
 }

@@ -32,6 +32,17 @@ public:
         return typed;
     }
 
+    // Among the direct children of `parent` only; null, logged, when missing.
+    static engine::Node* child(engine::Node* parent, const std::string& name);
+    template <class T>
+    static T* childAs(engine::Node* parent, const std::string& name) {
+        engine::Node* node = child(parent, name);
+        if (!node) return nullptr;
+        T* typed = dynamic_cast<T*>(node);
+        if (!typed) miss(name, "控件类型不符");
+        return typed;
+    }
+
     static void setVisible(engine::Node* node, bool visible) {
         if (node) node->setVisible(visible);
     }

@@ -18,12 +18,11 @@ bool SnatchIdCardNode::init() {
     auto click = [this](Ref*) {
         if (_clicked) _clicked(this);
     };
-    _s_idBox = _rootNode ? dynamic_cast<Sprite*>(_rootNode->getChildByName("s_idBox")) : nullptr;
-    if (!_s_idBox) WidgetLookup::find(_rootNode, "s_idBox");  // logs the miss
-    _cardButton = _s_idBox ? dynamic_cast<ui::Button*>(_s_idBox->getChildByName("btn")) : nullptr;
+    // Two buttons are called "btn": the card's own and the root's.
+    _s_idBox = WidgetLookup::childAs<Sprite>(_rootNode, "s_idBox");
+    _cardButton = WidgetLookup::childAs<ui::Button>(_s_idBox, "btn");
     if (_cardButton) _cardButton->addClickEventListener(click);
-    _topButton = _rootNode ? dynamic_cast<ui::Button*>(_rootNode->getChildByName("btn")) : nullptr;
-    if (!_topButton) WidgetLookup::find(_rootNode, "btn");
+    _topButton = WidgetLookup::childAs<ui::Button>(_rootNode, "btn");
     if (_topButton) _topButton->addClickEventListener(click);
     _i_zz = WidgetLookup::find(_topButton, "i_zz");
     _s_zs = WidgetLookup::find(_topButton, "s_zs");

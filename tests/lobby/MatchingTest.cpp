@@ -12,6 +12,7 @@
 #include "RQSocketUtilBear.h"
 #include "RQSocketUtilMain.h"
 #include "UserData.h"
+#include "engine/Sprite.h"
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/Text.h"
 
@@ -83,6 +84,18 @@ void MatchingTest::serverSays(size_t c, const std::vector<testsupport::WireField
 std::string MatchingTest::textOf(engine::Node* root, const std::string& name) {
     auto* text = WidgetLookup::findAs<engine::ui::Text>(root, name);
     return text ? text->getString() : std::string("<none>");
+}
+
+std::vector<std::string> MatchingTest::toasts() const {
+    std::vector<std::string> found;
+    if (!running()) return found;
+    for (engine::Node* child : running()->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->getTextureName().rfind("commonImage/toast_", 0) == 0) {
+            found.push_back(sprite->getTextureName());
+        }
+    }
+    return found;
 }
 
 }  // namespace lobbytest

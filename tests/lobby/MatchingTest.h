@@ -34,6 +34,8 @@ protected:
     // Runs the 0.1 s polls for `seconds` of game time.
     void play(double seconds) { advance(seconds, 0.1f); }
     static std::string textOf(engine::Node* root, const std::string& name);
+    // The picture toasts shown on the running scene, in order.
+    std::vector<std::string> toasts() const;
 
     testsupport::ScriptedServer table;
 

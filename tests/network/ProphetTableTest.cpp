@@ -156,6 +156,25 @@ TEST_F(ProphetTable, TheFacadeKeepsThePortItOpenedAndForgetsItOnItsOwnClose) {
     EXPECT_EQ(GameNetControlOfProphet::presentPort, 1234);
 }
 
+TEST_F(ProphetTable, ItsPortsAreSettingsThatATestPointsAtLoopback) {
+    const unsigned short saved[] = {GameNetControlOfProphet::freePlayPort, GameNetControlOfProphet::arenaPorts[1]};
+    GameNetControlOfProphet::freePlayPort = GameNetControlOfProphet::arenaPorts[1] = _server.port();
+    PlayerData::roomID = 41;
+    LocalStateData::setupGameRulesOfNoArena(LocalStateData::RULES_STANDARD_6);
+    GameNetControlOfProphet::reConnectGame();
+    ASSERT_TRUE(_server.waitForConnections(1));
+    EXPECT_TRUE(_server.expect(0, {"<#RE_CONNECT_2#>", 41, "u42"}));
+    GameNetControlOfProphet::closeConnect();
+    LocalStateData::setupGameRules(LocalStateData::RULES_STANDARD_6, 105);
+    GameNetControlOfProphet::isMatchingGames(true);
+    ASSERT_TRUE(_server.waitForConnections(2));
+    EXPECT_TRUE(_server.expect(1, {"<#MATCH_BEGIN#>", "u42"}));
+    EXPECT_EQ(GameNetControlOfProphet::presentPort, _server.port());
+    GameNetControlOfProphet::closeConnect();
+    GameNetControlOfProphet::freePlayPort = saved[0];
+    GameNetControlOfProphet::arenaPorts[1] = saved[1];
+}
+
 TEST_F(ProphetTable, ItsRequestsGoOnTheSixSeatConnectionOnly) {
     GameSocketUtilOfProphet::startLongCon("127.0.0.1", _server.port());
     ASSERT_TRUE(_server.waitForConnections(1));

@@ -17,6 +17,11 @@ bool isRoleIdentity(int identity) {
     return identity >= PlayerData::IDENTITY_WOLF && identity <= PlayerData::IDENTITY_GUARD;
 }
 
+bool isAnyRoleIdentity(int identity) {
+    return isRoleIdentity(identity) || (identity >= PlayerData::IDENTITY_BEAR &&
+                                        identity <= PlayerData::IDENTITY_WHITE_WOLF_KING);
+}
+
 LocalPlayer LocalPlayer::fromTable(const TableShape& shape) {
     LocalPlayer self;
     if (isSeat(PlayerData::selfSeatId, shape)) {
@@ -24,8 +29,16 @@ LocalPlayer LocalPlayer::fromTable(const TableShape& shape) {
         self.dead = PlayerData::allPlayerDie[self.seat];
         self.alive = !self.dead;
     }
-    if (isRoleIdentity(PlayerData::selfIdentity)) self.identity = PlayerData::selfIdentity;
+    const int identity = PlayerData::selfIdentity;
+    if (shape.isBear() ? isAnyRoleIdentity(identity) : isRoleIdentity(identity)) self.identity = identity;
     return self;
+}
+
+int speakerCue(int state, int speaker, const TableShape& shape) {
+    if (!isSeat(speaker, shape)) return 0;
+    if (state == stateSheriffSpeech || state == stateDaySpeech) return 201 + speaker;
+    if (state == stateLastWords || state == stateExileLastWords) return 200;
+    return 0;
 }
 
 int stateCountdown(int state) {
@@ -246,7 +259,7 @@ std::vector<SoundStep> entrySounds(int state, const LocalPlayer& self, int winID
 bool goodSideWon(int winID) { return winID == 1; }
 
 bool localPlayerWon(int winID, int selfIdentity) {
-    if (!isRoleIdentity(selfIdentity)) return false;
+    if (!isAnyRoleIdentity(selfIdentity)) return false;
     return goodSideWon(winID) != PlayerData::isWolfSide(selfIdentity);
 }
 

@@ -21,6 +21,9 @@ bool isSpeechState(int state);
 bool isSeat(int seat, const TableShape& shape = TableShape::standard());
 // An identity that a player can hold at the standard table (0..5).
 bool isRoleIdentity(int identity);
+// An identity that a player can hold at any table: the standard roles and
+// the Bear roles (10 bear, 11 knight, 12 white wolf king).
+bool isAnyRoleIdentity(int identity);
 
 // The local player as the table state shows it.
 struct LocalPlayer {
@@ -31,9 +34,14 @@ struct LocalPlayer {
 
     bool is(int role) const { return identity >= 0 && identity == role; }
     bool sits(int otherSeat) const { return seat >= 0 && seat == otherSeat; }
-    // Reads PlayerData; an own seat outside the table's shape is none.
+    // Reads PlayerData; an own seat outside the table's shape is none. At a
+    // Bear table the Bear roles are roles too.
     static LocalPlayer fromTable(const TableShape& shape = TableShape::standard());
 };
+
+// The cue of a new speaker: 201 + seat in the rounds of speeches (sheriff
+// race and day), 200 for last words; 0 for no cue (no speaker, no speech).
+int speakerCue(int state, int speaker, const TableShape& shape = TableShape::standard());
 
 // Seconds a state counts down on entry; -1 for a state that keeps the count.
 int stateCountdown(int state);
@@ -122,7 +130,7 @@ std::vector<SoundStep> entrySounds(int state, const LocalPlayer& self, int winID
 
 // One win rule: the good side won exactly when winID is 1; the local player
 // won when that matches its side (the wolf side is 0 and 12). A player
-// without a known role has no side and did not win.
+// without a known role (of any table) has no side and did not win.
 bool goodSideWon(int winID);
 bool localPlayerWon(int winID, int selfIdentity);
 

@@ -45,11 +45,7 @@ void MainGameS::getSay() {
         if (isSpeechState(shownState)) W::setVisible(dayProgressNode, false);
     } else {
         // One cue per seat in the rounds of speeches, one for last words.
-        if (shownState == stateSheriffSpeech || shownState == stateDaySpeech) {
-            MiMusic::getInstrins()->showEffic(201 + speaker);
-        } else if (shownState == stateLastWords || shownState == stateExileLastWords) {
-            MiMusic::getInstrins()->showEffic(200);
-        }
+        if (const int cue = speakerCue(shownState, speaker)) MiMusic::getInstrins()->showEffic(cue);
         W::setVisible(rootNode, "s_bg", false);
         resetStateTime(UserData::miTime);
         judgeAddTime();

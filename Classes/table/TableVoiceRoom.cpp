@@ -6,8 +6,9 @@
 #include "PlayerData.h"
 
 void TableVoiceRoom::enter() const {
+    const int seat = _shape.isSeat(PlayerData::selfSeatId) ? PlayerData::selfSeatId : -1;
     if (auto* voice = AgoraVideoAndroidCenter::getAgoraVideoCenter()) {
-        voice->joinChannel("channel_" + std::to_string(PlayerData::roomID), PlayerData::selfSeatId + 1);
+        voice->joinChannel("channel_" + std::to_string(PlayerData::roomID), seat + 1);
     }
 }
 
@@ -16,7 +17,8 @@ void TableVoiceRoom::quit() const {
 }
 
 void TableVoiceRoom::followSpeaker() const {
-    const bool speaking = PlayerData::isSeat(PlayerData::sayId) && PlayerData::selfSeatId == PlayerData::sayId;
-    const int uid = PlayerData::isSeat(PlayerData::sayId) ? PlayerData::sayId + 1 : 0;
+    const bool speaker = _shape.isSeat(PlayerData::sayId);
+    const bool speaking = speaker && PlayerData::selfSeatId == PlayerData::sayId;
+    const int uid = speaker ? PlayerData::sayId + 1 : 0;
     if (auto* voice = AgoraVideoAndroidCenter::getAgoraVideoCenter()) voice->changeClientRole(speaking, uid);
 }

@@ -1,6 +1,18 @@
 #include "TableSceneTest.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "GameNetControlOfBear.h"
+#include "GameNetControlOfProphet.h"
+#include "GameSocketUtilOfBear.h"
+#include "GameSocketUtilOfProphet.h"
 #include "LocalStateData.h"
+#include "MainGameOfBearModeScene.h"
+#include "MainGameOfBearScene.h"
+#include "MainGameOfProphetScene.h"
+#include "NetContralForBearGame.h"
+#include "RQSocketUtilBear.h"
 #include "MiMusic.h"
 #include "NetContral.h"
 #include "PlayerData.h"
@@ -26,20 +38,52 @@ void TableSceneTest::SetUp() {
     LocalStateData::setupGameRulesOfNoArena(LocalStateData::RULES_STANDARD_12);
     NetContral::gameIp = "127.0.0.1";
     NetContral::gamePort = server.port();
+    NetContralForBearGame::gamePort = server.port();
+    GameNetControlOfBear::freePlayPort = server.port();
+    GameNetControlOfProphet::freePlayPort = server.port();
+    for (unsigned short& port : GameNetControlOfBear::arenaPorts) port = server.port();
+    for (unsigned short& port : GameNetControlOfProphet::arenaPorts) port = server.port();
 }
 
 void TableSceneTest::TearDown() {
     // Every widget the scene looked up is in the shipped layouts.
     EXPECT_EQ(WidgetLookup::misses(), std::vector<std::string>{});
-    RQSocketUtilMain::closeConnect();
+    closeConnections();
+    NetContral::gamePort = 59022;
+    NetContralForBearGame::gamePort = 59023;
+    GameNetControlOfBear::freePlayPort = 59025;
+    GameNetControlOfProphet::freePlayPort = 59024;
+    const unsigned short bearArena[] = {58025, 57025, 56025}, standardArena[] = {58024, 57024, 56024};
+    std::copy(std::begin(bearArena), std::end(bearArena), GameNetControlOfBear::arenaPorts);
+    std::copy(std::begin(standardArena), std::end(standardArena), GameNetControlOfProphet::arenaPorts);
+    LocalStateData::setupGameRulesOfNoArena(LocalStateData::RULES_STANDARD_12);
     PlayerData::resetAll();
     UserData::userID.clear();
     MiMusic::resetInstance();
     EngineTest::TearDown();
 }
 
+void TableSceneTest::closeConnections() {
+    RQSocketUtilMain::closeConnect();
+    RQSocketUtilBear::closeConnect();
+    GameSocketUtilOfBear::closeConnect();
+    GameSocketUtilOfProphet::closeConnect();
+}
+
+void TableSceneTest::useTable(TableKind kind) {
+    _kind = kind;
+    const int rules[] = {LocalStateData::RULES_STANDARD_12, LocalStateData::RULES_BEAR_12,
+                         LocalStateData::RULES_BEAR_6, LocalStateData::RULES_STANDARD_6};
+    LocalStateData::setupGameRulesOfNoArena(rules[static_cast<int>(kind)]);
+}
+
 void TableSceneTest::connect() {
-    NetContral::isMatchingGames(true);
+    switch (_kind) {
+        case TableKind::Standard12: NetContral::isMatchingGames(true); break;
+        case TableKind::Bear12: NetContralForBearGame::isMatchingGames(true); break;
+        case TableKind::Bear6: GameNetControlOfBear::isMatchingGames(true); break;
+        case TableKind::Standard6: GameNetControlOfProphet::isMatchingGames(true); break;
+    }
     ASSERT_TRUE(server.waitForConnections(connection + 1));
     ASSERT_TRUE(server.expect(connection, {"<#MATCH_BEGIN#>", "u42"}));
     ASSERT_TRUE(runUntil([] { return PlayerData::isConnecting; }));
@@ -63,6 +107,39 @@ MainGameS* TableSceneTest::startScene() {
     runFrames(1, 0);
     play();
     return scene;
+}
+
+WireFields TableSceneTest::selfIdentityMessage(int seat, int identity) const {
+    if (_kind == TableKind::Standard12 || _kind == TableKind::Standard6) return {"<#SELF_IDENTITY#>", seat, identity};
+    // The Bear server's codes: 3 the bear, 5 the knight, 0 a wolf, who is the
+    // white wolf king when the message names the own seat as his.
+    int code = identity;
+    int wolfKing = -1;
+    if (identity == PlayerData::IDENTITY_BEAR) code = 3;
+    if (identity == PlayerData::IDENTITY_KNIGHT) code = 5;
+    if (identity == PlayerData::IDENTITY_WHITE_WOLF_KING) {
+        code = 0;
+        wolfKing = seat;
+    }
+    return {"<#SELF_IDENTITY#>", seat, code, wolfKing};
+}
+
+VariantTableScene* TableSceneTest::startVariant(bool run) {
+    switch (_kind) {
+        case TableKind::Bear12: variant = MainGameOfBearScene::create(); break;
+        case TableKind::Bear6: variant = MainGameOfBearModeScene::create(12); break;
+        case TableKind::Standard6: variant = MainGameOfProphetScene::create(2); break;
+        case TableKind::Standard12: ADD_FAILURE() << "the standard 12-seat table is no variant"; return nullptr;
+    }
+    if (!variant) {
+        ADD_FAILURE() << "variant table create failed";
+        return nullptr;
+    }
+    if (!run) return variant;
+    engine::Director::getInstance()->runWithScene(variant);
+    runFrames(1, 0);
+    play();
+    return variant;
 }
 
 engine::Node* TableSceneTest::node(const std::string& name) const {

@@ -9,9 +9,16 @@
 #include "support/ScriptedServer.h"
 #include "support/VoiceCalls.h"
 
-// A standard table scene on the manual clock, fed by a scripted table server
-// over a real table connection: the server's bytes go through the real
-// decoder on the receive thread and are applied on the main thread.
+class VariantTableScene;
+
+// The four tables: the standard 12-seat table and the three variant tables,
+// each on its own connection and decoder.
+enum class TableKind { Standard12, Bear12, Bear6, Standard6 };
+
+// A table scene on the manual clock, fed by a scripted table server over the
+// table's real connection: the server's bytes go through the real decoder on
+// the receive thread and are applied on the main thread. The standard
+// 12-seat table unless useTable says otherwise.
 class TableSceneTest : public testsupport::EngineTest {
 protected:
     static constexpr int kSelf = 3;  // the local seat of most cases
@@ -19,13 +26,22 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The table of the case (before connect): its rules type and connection.
+    void useTable(TableKind kind);
+    TableKind tableKind() const { return _kind; }
     // Opens the table connection as matchmaking does (greeting "<#MATCH_BEGIN#>").
     void connect();
+    // The own seat and identity as the table's server tells them (the Bear
+    // server has its own codes and names the white wolf king's seat).
+    testsupport::WireFields selfIdentityMessage(int seat, int identity) const;
     // The server sends `messages`; returns once the client applied them all.
     void serverSays(const std::vector<testsupport::WireFields>& messages);
     void serverSays(const testsupport::WireFields& message) { serverSays(std::vector<testsupport::WireFields>{message}); }
     // Builds the scene, runs it and lets the first poll apply the current state.
     MainGameS* startScene();
+    // The same for a variant table (useTable), with the code its create
+    // takes; `run` false only builds it (no frame, no poll).
+    VariantTableScene* startVariant(bool run = true);
     // Runs the polls for `seconds` of game time (0.1 s steps by default).
     void play(double seconds = 0.1) { advance(seconds, 0.1f); }
 
@@ -46,14 +62,18 @@ protected:
     testsupport::ScriptedServer server;
     size_t connection = 0;
     MainGameS* scene = nullptr;
+    VariantTableScene* variant = nullptr;
 
 private:
+    void closeConnections();
+
+    TableKind _kind = TableKind::Standard12;
     int _sync = 100;
 };
 
 template <class T>
 T* TableSceneTest::findOfType(engine::Node* root) const {
-    if (!root) root = scene;
+    if (!root) root = engine::Director::getInstance()->getRunningScene();
     if (!root) return nullptr;
     if (auto* typed = dynamic_cast<T*>(root)) return typed;
     for (engine::Node* child : root->getChildren()) {

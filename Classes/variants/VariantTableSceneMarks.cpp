@@ -1,0 +1,187 @@
+// Seat marks, the bottom panel's tabs and buttons, and the table's own
+// animations. The marks keep no state: each refresher writes the heads from
+// the table state, and each kind of mark is one node moved from seat to seat.
+#include "VariantTableScene.h"
+
+#include "DayProgressNode.h"
+#include "GameGiftSelectLayer.h"
+#include "HeadBoxOfGameNode.h"
+#include "KZToastUtil.h"
+#include "MiMusic.h"
+#include "PayData.h"
+#include "PlayerData.h"
+#include "SpeakLayer.h"
+#include "UserData.h"
+#include "WidgetLookup.h"
+#include "engine/layout/Timeline.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+
+using namespace TableRules;
+using W = WidgetLookup;
+
+namespace {
+// The speaker's bar turns red in its last ten seconds.
+constexpr int kSpeechWarning = 10;
+const engine::Vec2 kToastPosition(495, 100);
+constexpr int kToastZOrder = 99;
+}  // namespace
+
+void VariantTableScene::getSpokesperson() {
+    const int speaker = _traits.table.isSeat(PlayerData::sayId) ? PlayerData::sayId : -1;
+    const LocalPlayer me = self();
+    if (speaker < 0) {
+        W::setVisible(_rootNode, "s_bg", true);
+        if (isSpeechState(_gameState)) W::setVisible(_dayProgressNode, false);
+    } else {
+        W::setVisible(_rootNode, "s_bg", false);
+        if (const int cue = speakerCue(_gameState, speaker, _traits.table)) MiMusic::getInstrins()->showEffic(cue);
+        resetStateTime(UserData::miTime, kSpeechWarning);
+        W::setVisible(_dayProgressNode, true);
+        // Listeners see the gift picker, ready to throw at the speaker.
+        selectGiftAndRoleBtnWithIndex(me.sits(speaker) ? 1 : 0, false);
+    }
+    _gifts.showOnlySpeaker(speaker);
+    if (_speakLayer) _speakLayer->setupSelfSpeak(speaker >= 0 && me.sits(speaker));
+    for (int seat = 0; seat < seats(); ++seat) {
+        if (HeadBoxOfGameNode* box = head(seat)) box->setupSpeakState(seat == speaker);
+    }
+    // The voice room follows every refresh, also when nobody speaks.
+    changeRole();
+}
+
+void VariantTableScene::getSheriffHandUpInfo() { applyHands(VariantRules::handsOnCandidates(_gameState)); }
+
+void VariantTableScene::getSheriffElectionInfo() {
+    for (int seat = 0; seat < seats(); ++seat) {
+        PlayerData::sheriffUp[seat] = 0;
+        if (HeadBoxOfGameNode* box = head(seat)) {
+            box->setupHandUpState(false);
+            box->setupSheriffState(false);
+        }
+    }
+    if (HeadBoxOfGameNode* sheriff = head(PlayerData::sheriffId)) sheriff->setupSheriffState(true);
+}
+
+void VariantTableScene::getVoterPKSign() {
+    for (int seat = 0; seat < seats(); ++seat) {
+        if (HeadBoxOfGameNode* box = head(seat)) box->setupHandUpState(PlayerData::tiredUp[seat]);
+    }
+}
+
+void VariantTableScene::finishOperationOfNightWorfState() {
+    for (HeadBoxOfGameNode* box : _headBoxes) box->setupSelectNumber(false);
+    setupWorfkillSignVisible(false, -1);
+    W::setVisible(_dayProgressNode, false);
+    for (int& pick : PlayerData::selectSeatId) pick = -1;
+}
+
+void VariantTableScene::moveMark(engine::Node* mark, int seat) {
+    // A seat outside the table leaves the mark where it last stood.
+    if (!mark || !_traits.table.isSeat(seat)) return;
+    if (engine::Node* anchor = W::find(_headsLayer, VariantRules::headAnchor(_traits.table, seat))) {
+        mark->setPosition(anchor->getPosition());
+    }
+}
+
+void VariantTableScene::setupTicketSelectSignVisible(bool visible, int seat) {
+    moveMark(_signVetorSkillNode, seat);
+    W::setVisible(_signVetorSkillNode, visible);
+    if (!_signVetorSkillTimeline) return;
+    if (visible) {
+        _signVetorSkillTimeline->play("ticketSelectAnimation", true);
+    } else {
+        _signVetorSkillTimeline->pause();
+    }
+}
+
+void VariantTableScene::setupWorfkillSignVisible(bool visible, int seat) {
+    moveMark(_signWorfSkillNode, seat);
+    W::setVisible(_signWorfSkillNode, visible);
+    if (visible) {
+        MiMusic::getInstrins()->showEffic(7);
+        if (_signWorfSkillTimeline) _signWorfSkillTimeline->play("worfKillSkillAnimation", false);
+    } else if (_signWorfSkillTimeline) {
+        _signWorfSkillTimeline->pause();
+    }
+}
+
+void VariantTableScene::setupGuardSignVisible(bool visible, int seat) {
+    if (!_signPladinSkillNode) return;
+    moveMark(_signPladinSkillNode, seat);
+    _signPladinSkillNode->setVisible(visible);
+    if (visible) {
+        MiMusic::getInstrins()->showEffic(2);
+        if (_signPladinSkillTimeline) _signPladinSkillTimeline->play("worfKillSkillAnimation", true);
+    } else if (_signPladinSkillTimeline) {
+        _signPladinSkillTimeline->pause();
+    }
+}
+
+void VariantTableScene::selectGiftAndRoleBtnWithIndex(int index, bool lockOther) {
+    if (index != 0 && index != 1) return;
+    const char* const giftPicture = "MainGameScene_New/mgs_btn_gift.png";
+    const char* const identityPicture = "MainGameScene_New/mgs_btn_identity.png";
+    engine::ui::Button* selected = index == 0 ? _btn_piaoxing : _btn_role;
+    engine::ui::Button* other = index == 0 ? _btn_role : _btn_piaoxing;
+    // The selected tab shows as disabled, with its own picture.
+    if (selected) {
+        selected->loadTextureDisabled(index == 0 ? giftPicture : identityPicture);
+        selected->setEnabled(false);
+    }
+    if (other) {
+        if (lockOther) {
+            other->setEnabled(true);
+            other->loadTextureDisabled("");
+            other->setEnabled(false);
+        } else {
+            other->loadTextureDisabled(index == 0 ? identityPicture : giftPicture);
+            other->setEnabled(true);
+        }
+    }
+    W::setVisible(_rootNode, "n_userIDSign", index == 1);
+    W::setVisible(_giftSelectLayer, index == 0);
+}
+
+void VariantTableScene::updateShowDaySkillButton() {
+    W::setVisible(_btn_daySkill, VariantRules::daySkillShown(_traits.table, _gameState, self(),
+                                                              PlayerData::isKnightPk, PlayerData::sayId));
+}
+
+void VariantTableScene::updateAddTimeBtnEnable() {
+    if (!_btn_addTime) return;
+    _btn_addTime->setEnabled(VariantRules::addTimeEnabled(_gameState, self(), PlayerData::sayId, UserData::money,
+                                                          PayData::payAddTime));
+}
+
+void VariantTableScene::showLianziAnimation() {
+    if (!_curtainAnimation) return;
+    _curtainAnimation->setVisible(true);
+    _curtainAnimation->addAnimation(0, "he", false, 0);
+    _curtainAnimation->addAnimation(0, "kai", false, 0);
+}
+
+void VariantTableScene::showTimeEndAnimation() {
+    if (!_sceneTimeline || _sceneTimeline->isPlaying()) return;
+    W::setVisible(_rootNode, "s_videoSignBlue_0", false);
+    W::setVisible(_rootNode, "s_videoSignBlue_1", false);
+    W::setVisible(_rootNode, "s_videoSignRed_0", true);
+    W::setVisible(_rootNode, "s_videoSignRed_1", true);
+    _sceneTimeline->play("sayTimeEndAnimation", true);
+}
+
+void VariantTableScene::stopTimeEndAnimation() {
+    if (_sceneTimeline) _sceneTimeline->pause();
+    W::setVisible(_rootNode, "s_videoSignBlue_0", true);
+    W::setVisible(_rootNode, "s_videoSignBlue_1", true);
+    W::setVisible(_rootNode, "s_videoSignRed_0", false);
+    W::setVisible(_rootNode, "s_videoSignRed_1", false);
+}
+
+void VariantTableScene::addTimeSuccessAnimation() {
+    KZToastUtil::makeToast(this, "commonImage/toast_addTimeSuccess.png", kToastPosition, kToastZOrder);
+}
+
+void VariantTableScene::onSeatTapped(int) {}
+
+void VariantTableScene::onGiftPicked(int) {}

@@ -10,15 +10,21 @@
 #include "engine/Node.h"
 #include "engine/textures/TextureCache.h"
 
+void TableLeave::dropHeadTextures(const Heads& heads) {
+    auto* textures = engine::TextureCache::getInstance();
+    for (int seat = 0; seat < heads.shape.seats && seat < PlayerData::SEAT_COUNT; ++seat) {
+        if (seat == heads.keptSeat) continue;
+        const std::string& picture = PlayerData::allPlayerImg[seat];
+        if (!picture.empty() && picture != "nopic") textures->removeTextureForKey(picture);
+    }
+}
+
 void TableLeave::leave(engine::Node& table, std::initializer_list<const char*> scheduleKeys, bool quitVoice,
-                       const TableVoiceRoom& voice, TableRequests& requests) {
+                       const TableVoiceRoom& voice, TableRequests& requests, const Heads& heads) {
     for (const char* key : scheduleKeys) table.unschedule(key);
     if (quitVoice) voice.quit();
     requests.closeConnect();
     engine::Director::getInstance()->replaceSceneStack(MainMenuScene::create());
-    auto* textures = engine::TextureCache::getInstance();
-    for (const std::string& picture : PlayerData::allPlayerImg) {
-        if (!picture.empty() && picture != "nopic") textures->removeTextureForKey(picture);
-    }
+    dropHeadTextures(heads);
     PlayerData::resetAll();
 }

@@ -2,17 +2,16 @@
 
 #include "DayProgressNode.h"
 #include "HeadBoxOfGameNode.h"
-#include "MainMenuScene.h"
 #include "MiMusic.h"
 #include "NotificationNames.h"
 #include "PlayerData.h"
+#include "TableLeave.h"
 #include "TableRequests.h"
 #include "WidgetLookup.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "GameGiftShowLayer.h"
 #include "engine/layout/Timeline.h"
-#include "engine/textures/TextureCache.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -39,7 +38,7 @@ VariantTableScene::VariantTableScene(const VariantTraits& traits) : _traits(trai
 VariantTableScene::~VariantTableScene() {
     engine::log("%s 析构", _traits.className);
     unscheduleAllCallbacks();
-    dropOthersHeadTextures();
+    TableLeave::dropHeadTextures({_traits.table, PlayerData::selfSeatId});
     PlayerData::resetAll();
     for (engine::Timeline* timeline : _ownedTimelines) timeline->release();
 }
@@ -112,27 +111,13 @@ void VariantTableScene::appWillEnterForeground(engine::Ref*) {
     });
 }
 
-void VariantTableScene::dropOthersHeadTextures() {
-    auto* textures = engine::TextureCache::getInstance();
-    for (int seat = 0; seat < _traits.table.seats; ++seat) {
-        if (seat == PlayerData::selfSeatId) continue;  // the own picture stays for the menus
-        const std::string& key = PlayerData::allPlayerImg[seat];
-        if (!key.empty() && key != "nopic") textures->removeTextureForKey(key);
-    }
-}
-
 void VariantTableScene::quitGame() {
+    // Every schedule goes, the run-once closures too; the menu replaces the
+    // table at the next frame and frees it.
     unscheduleAllCallbacks();
     stopObserving(NotificationNames::kAppWillEnterForeground);
     MiMusic::getInstrins()->stopAllMusicAndEffect();
-    quitVideoRoom();
-    _traits.requests->closeConnect();
-    dropOthersHeadTextures();
-    PlayerData::resetAll();
-    // The replace waits for the end of the current dispatch (a button's
-    // handler, the game-over callback); the scene is freed by it.
-    liveness().runOnMainThread(
-        [] { engine::Director::getInstance()->replaceSceneStack(MainMenuScene::create()); });
+    TableLeave::leave(*this, {}, true, _voiceRoom, *_traits.requests, {_traits.table, PlayerData::selfSeatId});
 }
 
 void VariantTableScene::enterVideoRoom() { _voiceRoom.enter(); }

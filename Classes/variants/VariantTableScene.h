@@ -7,6 +7,7 @@
 #include "KZScene.h"
 #include "TableFlagPoll.h"
 #include "TableGiftDispatch.h"
+#include "TablePhaseLayers.h"
 #include "TableRules.h"
 #include "TableVoiceRoom.h"
 #include "VariantTraits.h"
@@ -129,7 +130,7 @@ public:
     engine::Node* reconnectNode() const { return _reConnectNode; }
     const TableGiftDispatch& gifts() const { return _gifts; }
     // The phase layers, in the order each state is told to them.
-    const std::vector<KZGameUpdateDelegate*>& phaseLayers() const { return _phaseLayers; }
+    const TablePhaseLayers& phaseLayers() const { return _phaseLayers; }
 
 protected:
     explicit VariantTableScene(const VariantTraits& traits);
@@ -153,7 +154,6 @@ private:
     void initScheduler();
     void updateStateTime();
     void reconnectIfDown();
-    void dropOthersHeadTextures();
 
     // Layout.
     void loadSubview();
@@ -253,7 +253,7 @@ private:
     TableVoiceRoom _voiceRoom;
     GameStoreAlertLayer* _storeAlertLayer = nullptr;
 
-    std::vector<KZGameUpdateDelegate*> _phaseLayers;
+    TablePhaseLayers _phaseLayers;
     // Timelines the scene keeps a reference on (released when it goes).
     std::vector<engine::Timeline*> _ownedTimelines;
 };

@@ -240,9 +240,7 @@ void VariantTableScene::buildPhaseLayers() {
         _openEyesLayer,          _dayBearRoarReminderLayer, _knightDuelLayer, _worfKingBoomSkillLayer,
         _gameOverLayer,
     };
-    for (KZGameUpdateDelegate* layer : told) {
-        if (layer) _phaseLayers.push_back(layer);
-    }
+    for (KZGameUpdateDelegate* layer : told) _phaseLayers.add(layer);
 }
 
 void VariantTableScene::refreshOwnSeatIfChanged() {

@@ -154,7 +154,7 @@ void VariantTableScene::gameStateUpdate(EntryPass pass) {
     // The phase layers decide for themselves whether they show; they keep
     // what they were told, so the second pass tells them nothing.
     if (runs(EntryStep::PhaseLayers)) {
-        for (KZGameUpdateDelegate* layer : _phaseLayers) layer->updateGameState(state);
+        _phaseLayers.tell(state);
     }
     if (runs(EntryStep::Tally)) updateSheriffElectedResult();
     if (runs(EntryStep::Prompt)) updateSheriffSelectSpeakOrder();

@@ -36,7 +36,7 @@
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "voice/VoiceKit.h"
+#include "support/VoiceCalls.h"
 
 using testsupport::WireFields;
 using Calls = std::vector<std::string>;
@@ -246,7 +246,7 @@ TEST_P(EachVariant, PanelsAndLayersStackAtTheirZOrders) {
     // The table opens on the identity card; the voice room is joined.
     EXPECT_TRUE(shownInRoot("n_userIDSign"));
     EXPECT_FALSE(variant->addTimeButton()->isEnabled());
-    EXPECT_EQ(VoiceKit::calls().front(), "joinChannel(channel_31,4)");
+    EXPECT_EQ(testsupport::voiceCalls(voice).front(), "joinChannel(channel_31,4)");
 }
 
 TEST_F(VariantTableTest, OtherSeatsShowKnownWolvesAsWolvesAndTheOwnSeatItsIdentity) {
@@ -357,7 +357,7 @@ TEST_P(EachVariant, ASpeakerRefreshCuesTheSeatShowsOnlyItsGiftsAndFollowsTheAddT
     UserData::money = 20;
     enter(16);
     clearSounds();
-    VoiceKit::reset();
+    voice.clear();
     serverSays({"<#CHANGE_SAY_SHERIFF#>", 1});
     play();
     EXPECT_EQ(effectsHeard(), std::vector<int>{202});
@@ -371,7 +371,7 @@ TEST_P(EachVariant, ASpeakerRefreshCuesTheSeatShowsOnlyItsGiftsAndFollowsTheAddT
     // A listener sees the gift picker; bought time is the speaker's only.
     EXPECT_FALSE(shownInRoot("n_userIDSign"));
     EXPECT_FALSE(variant->addTimeButton()->isEnabled());
-    EXPECT_EQ(VoiceKit::calls(), (Calls{"changeClientRole(false,2)"}));
+    EXPECT_EQ(testsupport::voiceCalls(voice), (Calls{"changeClientRole(false,2)"}));
 
     serverSays({"<#CHANGE_SAY_SHERIFF#>", kSelf});
     play();
@@ -388,14 +388,14 @@ TEST_P(EachVariant, ASpeakerRefreshCuesTheSeatShowsOnlyItsGiftsAndFollowsTheAddT
     serverSays({"<#CHANGE_LAST_SPEAK#>", 0});
     play();
     EXPECT_EQ(effectsHeard(), std::vector<int>{200});
-    VoiceKit::reset();
+    voice.clear();
     serverSays({"<#CHANGE_LAST_SPEAK#>", -1});
     play();
     for (int seat = 0; seat < seatsOf(GetParam()); ++seat) EXPECT_FALSE(variant->gifts().display(seat)->isVisible());
     EXPECT_TRUE(shownInRoot("s_bg"));
     EXPECT_FALSE(barShown());
     // The voice room is told on every refresh, also with nobody speaking.
-    EXPECT_EQ(VoiceKit::calls(), (Calls{"changeClientRole(false,0)"}));
+    EXPECT_EQ(testsupport::voiceCalls(voice), (Calls{"changeClientRole(false,0)"}));
 }
 
 TEST_P(EachVariant, OneTickHandlesItsFlagsInOrderAndTheOwnSignStaysTheOwnIdentity) {
@@ -561,10 +561,10 @@ TEST_P(EachVariant, QuittingClosesTheTableAndGoesBackToTheMenuLeavingNothingSche
         cacheTexture(PlayerData::allPlayerImg[seat]);
     }
     cacheTexture("other-picture");
-    VoiceKit::reset();
+    voice.clear();
     findOfType<SetupOfGameLayer>()->setVisible(true);
     variant->quitGame();
-    EXPECT_EQ(VoiceKit::calls(), (Calls{"closeChannel()"}));
+    EXPECT_EQ(testsupport::voiceCalls(voice), (Calls{"closeChannel()"}));
     EXPECT_TRUE(server.waitForClientClose(connection));
     auto* textures = engine::TextureCache::getInstance();
     EXPECT_NE(textures->getTextureForKey("http://heads/3.png"), nullptr);  // the own picture stays
@@ -581,14 +581,14 @@ TEST_P(EachVariant, QuittingClosesTheTableAndGoesBackToTheMenuLeavingNothingSche
 
 TEST_P(EachVariant, TheGameOverClosesTheTableAndShowsTheStarChangeAfterASecond) {
     start(GetParam(), kWolf);
-    VoiceKit::reset();
+    voice.clear();
     clearSounds();
     serverSays({"<#GAME_FINISH#>", 0});
     play();
     EXPECT_EQ(effectsHeard(), std::vector<int>{111});
     EXPECT_FALSE(barShown());
-    ASSERT_FALSE(VoiceKit::calls().empty());
-    EXPECT_EQ(VoiceKit::calls().front(), "closeChannel()");
+    ASSERT_FALSE(testsupport::voiceCalls(voice).empty());
+    EXPECT_EQ(testsupport::voiceCalls(voice).front(), "closeChannel()");
     EXPECT_TRUE(server.waitForClientClose(connection));
     EXPECT_EQ(findOfType<GameTournamentLayer>(), nullptr);
     play(1.0);

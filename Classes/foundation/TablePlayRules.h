@@ -45,6 +45,7 @@ enum class SeatTap {
     SheriffBadge,    // sheriffFly(seat, 0)
     BadgeBeforeShot, // sheriffFly(seat, 2): a sheriff who is the hunter, badge first
     ShotAfterBadge,  // hunterKill(seat, 1)
+    WhiteWolfKingKill,  // sendSeatIdOfWhiteWorfKill(seat): Bear tables only
 };
 
 // A tap in a speech state opens the seat's player card (and then goes on to

@@ -99,6 +99,45 @@ VoteTally::Layout VoteTally::layout(const Groups& groups, const TableShape& shap
     return result;
 }
 
+VoteTally::SheriffBoard VoteTally::sheriffBoard(const int (&votes)[kSeatCount], const int (&sheriffUp)[kSeatCount],
+                                                bool tieHeldBefore, const TableShape& shape) {
+    SheriffBoard board;
+    int candidates = 0;
+    for (int seat = 0; seat < shape.seats && seat < kSeatCount; ++seat) candidates += sheriffUp[seat] == 1 ? 1 : 0;
+    if (candidates < 2) return board;
+    board.tally = sheriffElection(votes, sheriffUp, shape);
+    board.next = board.tally.tie && !tieHeldBefore ? SheriffBoard::HeldOnTie : SheriffBoard::ResultAfterBoard;
+    return board;
+}
+
+VoteTally::ExileBoard VoteTally::exileBoard(const int (&votes)[kSeatCount], const bool (&dead)[kSeatCount],
+                                            int justDied, int sheriffSeat, bool runOff, const TableShape& shape) {
+    ExileBoard board;
+    bool everyoneAbstained = true;
+    for (int seat = 0; seat < shape.seats && seat < kSeatCount; ++seat) {
+        everyoneAbstained = everyoneAbstained && votes[seat] == kAbstain;
+    }
+    if (everyoneAbstained && justDied != kAbstain) return board;
+    board.tally = exileVote(votes, dead, justDied, sheriffSeat, shape);
+    board.next = board.tally.tie && !runOff ? ExileBoard::HeldOnTie : ExileBoard::NoticeAfterBoard;
+    return board;
+}
+
+VoteTally::Content VoteTally::boardContent(int rows, float viewWidth, float viewHeight, float scrollWidth) {
+    Content content;
+    content.scrolls = needsScrolling(rows, viewHeight);
+    if (content.scrolls) {
+        content.width = scrollWidth > 0 ? scrollWidth : viewWidth;
+        content.height = scrollContentHeight(rows);
+        content.columnsY = containerY(rows);
+    } else {
+        content.width = viewWidth;
+        content.height = viewHeight;
+        content.columnsY = viewHeight - kContentMargin;
+    }
+    return content;
+}
+
 std::string VoteTally::boardTitle(int day) {
     if (day == 0) return "警长竞选票型";
     return "第" + std::to_string(day) + "天票型";

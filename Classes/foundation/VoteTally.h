@@ -113,6 +113,37 @@ public:
     static float scrollContentHeight(int rows) { return rows * kRowHeight + kContentMargin; }
     static float containerY(int rows) { return rows * kRowHeight; }
 
+    // ---- What a board does ----
+    // The sheriff board: fewer than two candidates show the result at once
+    // and no board; the first tied tally of a table holds the board instead
+    // of the result; every other tally shows the result after the board.
+    struct SheriffBoard {
+        enum Next { ResultAtOnce, HeldOnTie, ResultAfterBoard } next = ResultAtOnce;
+        Result tally;
+    };
+    static SheriffBoard sheriffBoard(const int (&votes)[kSeatCount], const int (&sheriffUp)[kSeatCount],
+                                     bool tieHeldBefore, const TableShape& shape = TableShape::standard());
+    // The exile board: nobody voted and a seat is reported dead, the notice
+    // at once and no board; a tie in a first vote holds the board; otherwise
+    // (a tied run-off too) the notice follows the board.
+    struct ExileBoard {
+        enum Next { NoticeAtOnce, HeldOnTie, NoticeAfterBoard } next = NoticeAtOnce;
+        Result tally;
+    };
+    static ExileBoard exileBoard(const int (&votes)[kSeatCount], const bool (&dead)[kSeatCount], int justDied,
+                                 int sheriffSeat, bool runOff, const TableShape& shape = TableShape::standard());
+    // A board's scroll content for `rows`: taller than the view, it scrolls
+    // (the content `scrollWidth` wide, or the view's width when 0, and the
+    // rows plus a margin high, both columns at the top row); else the content
+    // is the view and the columns sit a margin below its top.
+    struct Content {
+        bool scrolls = false;
+        float width = 0.f;
+        float height = 0.f;
+        float columnsY = 0.f;
+    };
+    static Content boardContent(int rows, float viewWidth, float viewHeight, float scrollWidth);
+
     // ---- Vote-pattern board ----
     // A stored day's votes: one entry per seat of the table (0..11 at 12
     // seats), then (when present) as many of the tie-break vote that

@@ -108,7 +108,9 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
     };
 
     switch (TablePlayRules::seatTap(tap)) {
-        case SeatTap::None: return;
+        case SeatTap::None:
+        case SeatTap::WhiteWolfKingKill:  // no such state at this table
+            return;
         case SeatTap::ProphetCheck:
             requests().propCheck(seat);
             // One check a night: a second quick tap sends nothing.

@@ -81,9 +81,9 @@ void MainGameS::showSheriffSelectMessage() {
     hideAll(sheriffVoterHeads);
     hideAll(sheriffVoteeHeads);
 
-    int candidates = 0;
-    for (int up : PlayerData::sheriffUp) candidates += up == 1 ? 1 : 0;
-    if (candidates < 2) {
+    const VoteTally::SheriffBoard board =
+        VoteTally::sheriffBoard(PlayerData::allPlayerSelect, PlayerData::sheriffUp, electionTieSeen);
+    if (board.next == VoteTally::SheriffBoard::ResultAtOnce) {
         // Nothing to vote on: the result at once.
         showSheriffElectionInfo();
         return;
@@ -91,14 +91,14 @@ void MainGameS::showSheriffSelectMessage() {
     for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
         engine::log("sheriffUp   [%d]", PlayerData::sheriffUp[seat]);
     }
-    const VoteTally::Result tally = VoteTally::sheriffElection(PlayerData::allPlayerSelect, PlayerData::sheriffUp);
+    const VoteTally::Result& tally = board.tally;
     layoutTally(sheriffTicketsLayout, sheriffVoterHeads, sheriffVoteeHeads, tally.groups, 0);
     logTie(tally.groups, tally.tie, "竞选凭票====第0 和 第%d 比较");
 
     W::setVisible(sheriffTicketsLayout, true);
     if (sheriffTicketsTimeline) sheriffTicketsTimeline->play("showAniamtion", false);
 
-    if (tally.tie && !electionTieSeen) {
+    if (board.next == VoteTally::SheriffBoard::HeldOnTie) {
         // The server runs the tie-break vote; its tally leads to the result.
         electionTieSeen = true;
         return;
@@ -133,17 +133,16 @@ void MainGameS::showSheriffElectionInfo() {
 }
 
 void MainGameS::showTicketDieOrDieInfo() {
-    bool everyoneAbstained = true;
-    for (int vote : PlayerData::allPlayerSelect) everyoneAbstained = everyoneAbstained && vote == -1;
-
-    if (everyoneAbstained && PlayerData::nowDie1 != -1) {
+    const VoteTally::ExileBoard board = VoteTally::exileBoard(PlayerData::allPlayerSelect, PlayerData::allPlayerDie,
+                                                              PlayerData::nowDie1, PlayerData::sheriffId,
+                                                              PlayerData::isPK);
+    if (board.next == VoteTally::ExileBoard::NoticeAtOnce) {
         // Nothing to tally: straight to the death notice.
         showDieMessage();
     } else {
         hideAll(exileVoterHeads);
         hideAll(exileVoteeHeads);
-        const VoteTally::Result tally = VoteTally::exileVote(PlayerData::allPlayerSelect, PlayerData::allPlayerDie,
-                                                             PlayerData::nowDie1, PlayerData::sheriffId);
+        const VoteTally::Result& tally = board.tally;
         layoutTally(exileTicketsLayout, exileVoterHeads, exileVoteeHeads, tally.groups, kExileScrollWidth);
         if (!tally.tie) engine::log("不是平票");
         engine::log("--------------");
@@ -152,7 +151,7 @@ void MainGameS::showTicketDieOrDieInfo() {
         if (exileTicketsTimeline) exileTicketsTimeline->play("showAnimation", false);
 
         // A tie in the first vote waits for the server's tie-break vote.
-        if (!tally.tie || PlayerData::isPK) {
+        if (board.next == VoteTally::ExileBoard::NoticeAfterBoard) {
             scheduleOnce(
                 [this](float) {
                     W::setVisible(exileTicketsLayout, false);

@@ -32,6 +32,17 @@ const std::map<std::string, std::string>& requestFields() {
     return table;
 }
 
+// The states of the Bear rules' own tags.
+const std::map<std::string, int>& bearStateTags() {
+    static const std::map<std::string, int> table = {
+        {"<#GAMESTATE_BEAR_AOWU#>", 18},
+        {"<#FIGHT#>", 19},
+        {"<#GAMESTATE_WHITEWORF_KILL#>", 20},
+        {"<#GAMESTATE_WHITEWORF_KILL_2#>", 21},
+    };
+    return table;
+}
+
 // Game state numbers the standard table's phase tags stand for.
 const std::map<std::string, int>& stateTags() {
     static const std::map<std::string, int> table = {
@@ -62,7 +73,8 @@ LocalTableServer::LocalTableServer(TableScript script, Options options)
     _selfSeat = std::max(0, _script.seatOf(_options.selfIdentity));
     _selfIdentity = _script.identities.empty() ? 0 : _script.identities[static_cast<size_t>(_selfSeat)];
     _names["self"] = _selfSeat;
-    _names["selfIdentity"] = _selfIdentity;
+    _names["selfIdentity"] = _script.wireIdentity(_selfSeat);
+    _names["king"] = _script.seatOf(12);
     _names["room"] = _script.room;
 }
 
@@ -284,10 +296,21 @@ void LocalTableServer::sendMessage(const std::string& tag, const WireFields& fie
 void LocalTableServer::track(const std::string& tag, const WireFields& fields) {
     auto state = stateTags().find(tag);
     if (state != stateTags().end()) _state = state->second;
+    if (_script.bear) {
+        auto bearState = bearStateTags().find(tag);
+        if (bearState != bearStateTags().end()) _state = bearState->second;
+        // The Bear rules' death skill: the hunter shoots in a state of his own.
+        if (tag == "<#HUNTER_SKILL#>") _state = _deathSkill == 1 ? 17 : 10;
+    }
     auto intAt = [&](size_t i) { return i < fields.size() && fields[i].isInt ? fields[i].number : -1; };
+    auto isSeat = [&](int seat) { return _script.isSeat(seat); };
     if (tag == "<#KILL_NOW#>" || tag == "<#DIE_BY_SEAT#>" || tag == "<#BOOM_NOW#>") {
         int seat = intAt(0);
-        if (seat >= 0 && seat < 12) _dead[seat] = true;
+        if (isSeat(seat)) _dead[seat] = true;
+    } else if (tag == "<#KILL_NIGHT#>") {
+        _deathSkill = intAt(0);
+    } else if (tag == "<#FIGHT#>") {
+        _knightMayDuel = false;
     } else if (tag == "<#SHERIFF_SEAT_ID#>") {
         _sheriff = intAt(0);
     } else if (tag == "<#CHANGE_SAY_SHERIFF#>" || tag == "<#CHANGE_LAST_SPEAK#>") {
@@ -298,11 +321,11 @@ void LocalTableServer::track(const std::string& tag, const WireFields& fields) {
         _players = fields;
     } else if (tag == "<#RENG_DJ#>") {
         int seat = intAt(0);
-        if (seat >= 0 && seat < 12) _gifts[seat].push_back({intAt(1), intAt(2), intAt(3)});
+        if (isSeat(seat)) _gifts[seat].push_back({intAt(1), intAt(2), intAt(3)});
     } else if (tag == "<#CLEAN#>") {
         // The wiper takes the bad gifts (types below 100) off the seat.
         int seat = intAt(0);
-        if (seat >= 0 && seat < 12) {
+        if (isSeat(seat)) {
             auto& gifts = _gifts[seat];
             gifts.erase(std::remove_if(gifts.begin(), gifts.end(), [](const Gift& g) { return g.type < 100; }),
                         gifts.end());
@@ -311,18 +334,36 @@ void LocalTableServer::track(const std::string& tag, const WireFields& fields) {
 }
 
 void LocalTableServer::sendSnapshot() {
-    WireFields fields = _players.empty() ? WireFields{0} : _players;
+    const int seats = _script.seats();
+    const bool wolfSide = _selfIdentity == 0 || (_script.bear && _selfIdentity == 12);
+    // The Bear rules' snapshot starts with the white wolf king's seat and
+    // tells the knight's duel before the own role number.
+    WireFields fields;
+    if (_script.bear) fields.emplace_back(_script.seatOf(12));
+    if (_players.empty()) {
+        fields.emplace_back(0);
+    } else {
+        fields.insert(fields.end(), _players.begin(), _players.end());
+    }
     fields.emplace_back(_state);
-    fields.emplace_back(_selfIdentity);
-    fields.emplace_back(_selfSeat);
-    fields.emplace_back(_sheriff);
+    if (_script.bear) {
+        fields.emplace_back(_selfSeat);
+        fields.emplace_back(_sheriff);
+        fields.emplace_back(_knightMayDuel ? 1 : 0);
+        fields.emplace_back(_script.wireIdentity(_selfSeat));
+    } else {
+        fields.emplace_back(_selfIdentity);
+        fields.emplace_back(_selfSeat);
+        fields.emplace_back(_sheriff);
+    }
     fields.emplace_back(_victim);
-    fields.emplace_back(12);
-    for (bool dead : _dead) fields.emplace_back(dead ? 0 : 1);
-    if (_selfIdentity == 0) {
+    fields.emplace_back(seats);
+    for (int seat = 0; seat < seats; ++seat) fields.emplace_back(_dead[seat] ? 0 : 1);
+    if (wolfSide) {
         WireFields wolves;
-        for (size_t i = 0; i < _script.identities.size(); ++i) {
-            if (_script.identities[i] == 0) wolves.emplace_back(static_cast<int>(i));
+        for (int seat = 0; seat < seats; ++seat) {
+            const int identity = _script.identities[static_cast<size_t>(seat)];
+            if (identity == 0 || (_script.bear && identity == 12)) wolves.emplace_back(seat);
         }
         fields.emplace_back(static_cast<int>(wolves.size()));
         fields.insert(fields.end(), wolves.begin(), wolves.end());
@@ -334,8 +375,8 @@ void LocalTableServer::sendSnapshot() {
     _state = state;
 
     // Then the gifts on show at every seat.
-    WireFields gifts{12};
-    for (int seat = 0; seat < 12; ++seat) {
+    WireFields gifts{seats};
+    for (int seat = 0; seat < seats; ++seat) {
         gifts.emplace_back(seat);
         gifts.emplace_back(static_cast<int>(_gifts[seat].size()));
         for (const Gift& g : _gifts[seat]) {
@@ -386,7 +427,7 @@ int LocalTableServer::livingWolf() const {
 // The client's seat votes for `target` in a tally the script wrote: in
 // "<#ALL_SELECT_STICK#>" (count, then seat and vote pairs) its pair, added
 // when the script gave it none; in "<#PIAO_XING#>" (day, count, one vote per
-// seat and round, the sheriff) its entry of the last round.
+// seat of the table and round, the sheriff) its entry of the last round.
 void LocalTableServer::castClientVote(const std::string& tag, WireFields& fields, int target) const {
     auto isInt = [&fields](size_t i) { return i < fields.size() && fields[i].isInt; };
     if (tag == "<#ALL_SELECT_STICK#>") {
@@ -404,8 +445,9 @@ void LocalTableServer::castClientVote(const std::string& tag, WireFields& fields
         fields[0] = WireField(pairs + 1);
         fields.insert(fields.begin() + static_cast<long>(end), {WireField(_selfSeat), WireField(target)});
     } else if (tag == "<#PIAO_XING#>") {
-        if (!isInt(1) || fields[1].number < 12) return;
-        const size_t at = 2 + static_cast<size_t>(fields[1].number - 12 + _selfSeat);
+        const int seats = _script.seats();
+        if (!isInt(1) || fields[1].number < seats) return;
+        const size_t at = 2 + static_cast<size_t>(fields[1].number - seats + _selfSeat);
         if (isInt(at)) fields[at] = WireField(target);
     }
 }
@@ -432,7 +474,7 @@ bool LocalTableServer::resolve(const std::string& token, WireField& field, std::
             return false;
         }
         int seat = it->second;
-        field = WireField(seat >= 0 && seat < 12 ? _script.identities[static_cast<size_t>(seat)] : -1);
+        field = WireField(_script.wireIdentity(seat));
         return true;
     }
     auto it = _names.find(name);

@@ -97,7 +97,9 @@ private:
     std::set<std::string> _answeredNames;  // bound by an expect whose request came
     bool _answered = false;  // the last expect step got its request
     int _state = -1;
-    bool _dead[12] = {};
+    bool _dead[12] = {};  // the first seats() are the table's
+    bool _knightMayDuel = true;
+    int _deathSkill = 0;  // the last "<#KILL_NIGHT#>": 1 the hunter's shot, 2 the badge
     int _sheriff = -1;
     int _speaker = -1;
     int _victim = -1;

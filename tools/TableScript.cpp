@@ -133,13 +133,20 @@ bool TableScript::parse(const std::string& text, TableScript& script, std::strin
 
         const std::string& verb = tokens[0];
         if (verb == "identities") {
-            if (tokens.size() != 13) return fail("identities needs 12 values");
+            if (tokens.size() != 7 && tokens.size() != 13) return fail("identities needs 6 or 12 values");
             script.identities.clear();
             for (size_t i = 1; i < tokens.size(); ++i) {
                 int v = 0;
                 if (!parseInt(tokens[i], v)) return fail("bad identity " + tokens[i]);
                 script.identities.push_back(v);
             }
+            continue;
+        }
+        if (verb == "rules") {
+            if (tokens.size() != 2 || (tokens[1] != "bear" && tokens[1] != "standard")) {
+                return fail("rules needs bear or standard");
+            }
+            script.bear = tokens[1] == "bear";
             continue;
         }
         if (verb == "room") {
@@ -198,7 +205,7 @@ bool TableScript::parse(const std::string& text, TableScript& script, std::strin
         }
         script.steps.push_back(step);
     }
-    if (script.identities.size() != 12) {
+    if (script.identities.empty()) {
         error = "the script gives no identities";
         return false;
     }
@@ -221,6 +228,18 @@ int TableScript::seatOf(int identity) const {
         if (identities[i] == identity) return static_cast<int>(i);
     }
     return -1;
+}
+
+int TableScript::wireIdentity(int seat) const {
+    if (!isSeat(seat)) return -1;
+    const int identity = identities[static_cast<size_t>(seat)];
+    if (!bear) return identity;
+    switch (identity) {
+        case 12: return 0;
+        case 10: return 3;
+        case 11: return 5;
+        default: return identity;
+    }
 }
 
 }  // namespace tools

@@ -9,7 +9,12 @@ namespace tools {
 // A game as data: what the local table server sends, and where it waits for
 // the client's requests. One step per line:
 //
-//   identities 3 0 1 ...        the identity of each of the 12 seats
+//   rules bear|standard          the table's rule set (standard when not given)
+//   identities 3 0 1 ...        the identity of each seat (6 or 12 of them,
+//                                which makes the table's size), as the
+//                                client codes them (10 bear, 11 knight,
+//                                12 white wolf king); the server sends a Bear
+//                                table's role numbers on the wire
 //   room 1001                    the room id of the game
 //   send <#TAG#> f1 f2 ...       a message; fields are ints, "texts" or $names
 //   send <#ALL_SELECT_STICK#> ... vote=NAME
@@ -31,10 +36,11 @@ namespace tools {
 // dead, sheriff, wolf; answered: the client sent the request of the last
 // expect step (false when that step was skipped or timed out), unanswered
 // the opposite; $NAME=V[,V...]: the value bound to NAME is one of those.
-// Names: $self, $selfIdentity, $room, the names bound by expect (an expect
-// that does not apply binds its default), $identityOf:NAME (identity of the
-// seat held in NAME) and $livingWolf (the highest wolf seat not dead yet, -1
-// when none is left).
+// Names: $self, $selfIdentity, $room, $king (the white wolf king's seat, -1
+// none), the names bound by expect (an expect that does not apply binds its
+// default), $identityOf:NAME (identity of the seat held in NAME) and
+// $livingWolf (the highest wolf seat not dead yet, -1 when none is left);
+// identities as the wire carries them at the script's table.
 //
 // The steps that take the client's answer are the expects with as=NAME and
 // whatever uses NAME after them; the rest of the story is the script's.
@@ -58,7 +64,8 @@ struct ScriptStep {
 };
 
 struct TableScript {
-    std::vector<int> identities;  // per seat
+    std::vector<int> identities;  // per seat, the client's codes
+    bool bear = false;            // the Bear rules
     int room = 1;
     std::vector<ScriptStep> steps;
 
@@ -67,6 +74,12 @@ struct TableScript {
     static bool load(const std::string& path, TableScript& script, std::string& error);
     // The first seat that holds `identity`, -1 when none does.
     int seatOf(int identity) const;
+    int seats() const { return static_cast<int>(identities.size()); }
+    bool isSeat(int seat) const { return seat >= 0 && seat < seats(); }
+    // The identity of `seat` as the table's server sends it (-1 for no seat):
+    // the Bear rules number their roles 0 wolf (the king too), 1 villager,
+    // 2 hunter, 3 bear, 4 witch, 5 knight.
+    int wireIdentity(int seat) const;
 };
 
 }  // namespace tools

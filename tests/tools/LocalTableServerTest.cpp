@@ -28,7 +28,9 @@ TEST(TableScript, ParseErrorsNameTheLine) {
     };
     const Case cases[] = {
         {"send <#A#> 1\n", "the script gives no identities"},
-        {"identities 1 2 3\n", "line 1: identities needs 12 values"},
+        {"identities 1 2 3\n", "line 1: identities needs 6 or 12 values"},
+        {"rules bear\nidentities 1 0 2 1 4 0 10 11 12\n", "line 2: identities needs 6 or 12 values"},
+        {"rules chess\nidentities 1 0 3 1 4 0\n", "line 1: rules needs bear or standard"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> x\n", "line 2: bad field x"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> \"open\n", "line 2: unterminated text"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\n\nexpect <#A#> when role=\n", "line 3: condition role= needs values"},
@@ -307,6 +309,149 @@ TEST(LocalTableServer, ADropIsAnsweredByASnapshotOnTheRejoin) {
         for (int field : {1, 20, 30, 101, 0, 0}) EXPECT_EQ(second.integer(), field);
     }
     EXPECT_EQ(second.tag(), "<#VOTE_DIE#>");
+    ASSERT_TRUE(server.waitFinished(5));
+    EXPECT_TRUE(server.completed()) << server.failure();
+}
+
+// A 6-seat Bear table: the role numbers of the Bear rules on the wire (the
+// king as a wolf with his seat told apart), its states tracked, and a rejoin
+// answered in the Bear snapshot's order over the table's six seats.
+TEST(LocalTableServer, ABearTableSpeaksTheBearRulesOverItsSeats) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::parse("rules bear\n"
+                                   "identities 1 12 10 11 0 2\n"
+                                   "send <#SELF_IDENTITY#> $self $selfIdentity $king\n"
+                                   "send <#WORF_TEAM#> 2 1 4 when wolf\n"
+                                   "send <#SHERIFF_SEAT_ID#> 3\n"
+                                   "expect <#FIGHT#> timeout=5 as=enemy default=4\n"
+                                   "send <#FIGHT#> 3 $enemy 0\n"
+                                   "send <#KILL_NOW#> $enemy\n"
+                                   "expect <#PROP_CHECK#> timeout=0.05 as=checked default=2\n"
+                                   "send <#PROP_CHECK#> $checked $identityOf:checked\n"
+                                   "send <#KILL_NIGHT#> 1\n"
+                                   "send <#HUNTER_SKILL#>\n"
+                                   "send <#RENG_DJ#> 5 1 2 3\n"
+                                   "drop\n"
+                                   "send <#GAMESTATE_WHITEWORF_KILL#>\n"
+                                   "drop\n",
+                                   script, error))
+        << error;
+    EXPECT_TRUE(script.bear);
+    EXPECT_EQ(script.seats(), 6);
+    LocalTableServer::Options options;
+    options.selfIdentity = 12;  // the white wolf king, seat 1
+    LocalTableServer server(script, options);
+    ASSERT_TRUE(server.start(error)) << error;
+    {
+        RawClient first(server.port());
+        first.send({"<#MATCH_BEGIN#>", "u1"});
+        EXPECT_EQ(first.tag(), "<#SELF_IDENTITY#>");
+        EXPECT_EQ(first.integer(), 1);
+        EXPECT_EQ(first.integer(), 0);  // the king is a wolf on the wire
+        EXPECT_EQ(first.integer(), 1);  // his seat
+        EXPECT_EQ(first.tag(), "<#WORF_TEAM#>");
+        for (int field : {2, 1, 4}) EXPECT_EQ(first.integer(), field);
+        EXPECT_EQ(first.tag(), "<#SHERIFF_SEAT_ID#>");
+        first.integer();
+        first.send({"<#FIGHT#>", 4});
+        EXPECT_EQ(first.tag(), "<#FIGHT#>");
+        for (int field : {3, 4, 0}) EXPECT_EQ(first.integer(), field);
+        EXPECT_EQ(first.tag(), "<#KILL_NOW#>");
+        EXPECT_EQ(first.integer(), 4);
+        // The bear's seat checked: the Bear rules' number of the bear.
+        EXPECT_EQ(first.tag(), "<#PROP_CHECK#>");
+        EXPECT_EQ(first.integer(), 2);
+        EXPECT_EQ(first.integer(), 3);
+        EXPECT_EQ(first.tag(), "<#KILL_NIGHT#>");
+        first.integer();
+        EXPECT_EQ(first.tag(), "<#HUNTER_SKILL#>");
+        EXPECT_EQ(first.tag(), "<#RENG_DJ#>");
+        for (int field = 0; field < 4; ++field) first.integer();
+        EXPECT_EQ(first.tag(), "");  // dropped
+    }
+    auto expectSnapshot = [](RawClient& client, int state) {
+        EXPECT_EQ(client.tag(), "<#READ_ALL_MESSAGE#>");
+        EXPECT_EQ(client.integer(), 1);      // the white wolf king's seat first
+        EXPECT_EQ(client.integer(), 0);      // no player records were sent
+        EXPECT_EQ(client.integer(), state);
+        EXPECT_EQ(client.integer(), 1);      // own seat
+        EXPECT_EQ(client.integer(), 3);      // sheriff
+        EXPECT_EQ(client.integer(), 0);      // the knight has dueled
+        EXPECT_EQ(client.integer(), 0);      // own role number: a wolf
+        EXPECT_EQ(client.integer(), -1);     // the night's victim
+        EXPECT_EQ(client.integer(), 6);      // six seats' lives
+        for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(client.integer(), seat == 4 ? 0 : 1) << seat;
+        EXPECT_EQ(client.integer(), 2);      // the wolf side: the king and the wolf
+        for (int wolf : {1, 4}) EXPECT_EQ(client.integer(), wolf);
+        EXPECT_EQ(client.integer(), 0);      // action not finished
+        EXPECT_EQ(client.tag(), "<#RECON_DJ#>");
+        EXPECT_EQ(client.integer(), 6);
+        for (int seat = 0; seat < 6; ++seat) {
+            EXPECT_EQ(client.integer(), seat);
+            const int items = client.integer();
+            EXPECT_EQ(items, seat == 5 ? 1 : 0) << seat;
+            for (int field = 0; field < 3 * items; ++field) client.integer();
+        }
+    };
+    {
+        // The hunter's death skill is state 17 under the Bear rules.
+        RawClient second(server.port());
+        second.send({"<#RE_CONNECT_2#>", 1, "u1"});
+        expectSnapshot(second, 17);
+        EXPECT_EQ(second.tag(), "<#GAMESTATE_WHITEWORF_KILL#>");
+        EXPECT_EQ(second.tag(), "");
+    }
+    RawClient third(server.port());
+    third.send({"<#RE_CONNECT_2#>", 1, "u1"});
+    expectSnapshot(third, 20);
+    ASSERT_TRUE(server.waitFinished(5));
+    EXPECT_TRUE(server.completed()) << server.failure();
+}
+
+// The 6-seat standard table keeps the standard order over its own seats.
+TEST(LocalTableServer, ASixSeatStandardSnapshotCoversItsSixSeats) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::parse("identities 1 0 3 5 2 4\n"
+                                   "send <#KILL_NOW#> 2\n"
+                                   "send <#KILL_NOW#> 9\n"  // beyond the table: ignored
+                                   "send <#KILL_NIGHT#> 1\n"
+                                   "send <#HUNTER_SKILL#>\n"
+                                   "drop\n",
+                                   script, error))
+        << error;
+    EXPECT_FALSE(script.bear);
+    LocalTableServer::Options options;
+    options.selfIdentity = 0;
+    LocalTableServer server(script, options);
+    ASSERT_TRUE(server.start(error)) << error;
+    {
+        RawClient first(server.port());
+        first.send({"<#MATCH_BEGIN#>", "u1"});
+        for (int message = 0; message < 3; ++message) {
+            first.tag();
+            first.integer();
+        }
+        EXPECT_EQ(first.tag(), "<#HUNTER_SKILL#>");
+        EXPECT_EQ(first.tag(), "");
+    }
+    RawClient second(server.port());
+    second.send({"<#RE_CONNECT_2#>", 1, "u1"});
+    EXPECT_EQ(second.tag(), "<#READ_ALL_MESSAGE#>");
+    EXPECT_EQ(second.integer(), 0);   // no player records
+    EXPECT_EQ(second.integer(), 10);  // the standard rules' death skill
+    EXPECT_EQ(second.integer(), 0);   // own identity
+    EXPECT_EQ(second.integer(), 1);   // own seat
+    EXPECT_EQ(second.integer(), -1);  // no sheriff
+    EXPECT_EQ(second.integer(), -1);  // no victim
+    EXPECT_EQ(second.integer(), 6);
+    for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(second.integer(), seat == 2 ? 0 : 1) << seat;
+    EXPECT_EQ(second.integer(), 1);
+    EXPECT_EQ(second.integer(), 1);
+    EXPECT_EQ(second.integer(), 0);
+    EXPECT_EQ(second.tag(), "<#RECON_DJ#>");
+    EXPECT_EQ(second.integer(), 6);
     ASSERT_TRUE(server.waitFinished(5));
     EXPECT_TRUE(server.completed()) << server.failure();
 }

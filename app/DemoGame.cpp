@@ -63,9 +63,12 @@ bool DemoGame::startServer(Outcome& outcome) {
     server.host = "127.0.0.1";
     server.port = 0;
     server.selfIdentity = _options.identity;
-    // The server waits in real time, the table counts frame time: both run
-    // at the same pace.
-    server.timeScale = 1.0 / _options.speed;
+    // The server's waits and timeouts count the table's own frame time: a
+    // slow frame holds the script back with it, so the table sees every
+    // state for as long as the script says and the automatic player's
+    // answers come within their timeouts, however loaded the machine.
+    _gameSeconds = engine::Director::getInstance()->getTotalTime();
+    server.clock = [this] { return _gameSeconds.load(); };
     server.trace = _options.serverTrace;
     _server = std::make_unique<tools::LocalTableServer>(std::move(script), server);
     if (!_server->start(error)) {
@@ -111,6 +114,13 @@ DemoGame::Outcome DemoGame::play() {
 
     auto* director = engine::Director::getInstance();
     trace.observe(director->getTotalTime());
+    // The trace looks at the table once more in each frame between the
+    // messages handed over to the main thread and the scene's own update: a
+    // state the scene takes in and clears in the frame its message arrived
+    // (a tally shown and reset on the result's entry) is seen there whatever
+    // the frames' pace. Scheduled before the table exists, it runs first.
+    engine::Scheduler* scheduler = director->getScheduler();
+    scheduler->scheduleUpdate([&trace, director](float) { trace.observe(director->getTotalTime()); }, &trace, false);
     trace.say("matching on the standard 12-seat table at " + NetContral::gameIp + ":" +
               std::to_string(NetContral::gamePort));
     NetContral::isMatchingGames(true);
@@ -127,7 +137,7 @@ DemoGame::Outcome DemoGame::play() {
     unsigned rejoinsBefore = 0;
     while (true) {
         const auto frameStart = Clock::now();
-        director->mainLoop(frame);
+        runFrame(frame);
         const double spent = secondsSince(frameStart);
         outcome.frameSeconds += spent;
         outcome.slowestFrameSeconds = std::max(outcome.slowestFrameSeconds, spent);
@@ -150,7 +160,7 @@ DemoGame::Outcome DemoGame::play() {
         }
         if (!entered && RQSocketUtilMain::state() == Connection::State::Closed) {
             // What arrived before the end is applied in the frame after it.
-            director->mainLoop(frame);
+            runFrame(frame);
             bool readyCheck = false;
             for (bool ready : PlayerData::playerReady) readyCheck = readyCheck || ready;
             outcome.failure = endBeforeGame(RQSocketUtilMain::ending(), address, PlayerData::isMatching, readyCheck);
@@ -188,6 +198,7 @@ DemoGame::Outcome DemoGame::play() {
             next = current;  // fell far behind: do not race to catch up
         }
     }
+    scheduler->unscheduleUpdate(&trace);
     finish(outcome);
     outcome.gameSeconds = director->getTotalTime();
     outcome.realSeconds = secondsSince(start);
@@ -225,15 +236,29 @@ std::string DemoGame::endBeforeGame(const Connection::Ending& ending, const std:
     return "the table server at " + address + " answered, then the connection ended " + when + ": " + ending.text;
 }
 
+void DemoGame::runFrame(float frame) {
+    auto* director = engine::Director::getInstance();
+    director->mainLoop(frame);
+    _gameSeconds = director->getTotalTime();
+}
+
 void DemoGame::finish(Outcome& outcome) {
     // A table left behind (a failed game) is closed as leaving would.
     RQSocketUtilMain::closeConnect();
     // Let the scene change and the table's release run.
-    auto* director = engine::Director::getInstance();
-    for (int i = 0; i < 3; ++i) director->mainLoop(frameInterval());
+    const float frame = frameInterval();
+    for (int i = 0; i < 3; ++i) runFrame(frame);
     if (_server) {
-        // The script ends a few game seconds after the report.
-        _server->waitFinished(10.0 / _options.speed + 2);
+        // The script ends a few game seconds after the report: the frames
+        // go on (at the menu) until it has, within real seconds enough for
+        // those at the slowest pace.
+        const auto interval =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / _options.speed));
+        const auto deadline = Clock::now() + std::chrono::duration<double>(10.0 / _options.speed + 20);
+        while (!_server->finished() && Clock::now() < deadline) {
+            runFrame(frame);
+            _server->waitFinished(std::chrono::duration<double>(interval).count());
+        }
         _server->stop();
         outcome.scriptCompleted = _server->completed();
         outcome.requests = _server->requests();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,6 +93,12 @@ private:
     void enterTable();
     void finish(Outcome& outcome);
 
+    // Runs one frame of `frame` seconds and tells the bundled server the
+    // game time it reached.
+    void runFrame(float frame);
+
     Options _options;
     std::unique_ptr<tools::LocalTableServer> _server;
+    // The game time of the frames run so far: the bundled server's clock.
+    std::atomic<double> _gameSeconds{0};
 };

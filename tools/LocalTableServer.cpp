@@ -162,6 +162,30 @@ void LocalTableServer::fail(const std::string& why) {
     if (_failure.empty()) _failure = why;
 }
 
+double LocalTableServer::scriptNow() const {
+    if (_options.clock) return _options.clock();
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return _options.timeScale > 0 ? real / _options.timeScale : real;
+}
+
+void LocalTableServer::pumpUntil(double deadline, const std::function<bool()>& until) {
+    // A client's clock moves with its frames: look at it often. Real time
+    // is waited for in longer slices.
+    const double sliceMs = _options.clock ? 2 : 200;
+    while (!_stopping && !until()) {
+        const double left = deadline - scriptNow();
+        if (left <= 0) break;
+        const double leftMs = _options.clock ? sliceMs : left * _options.timeScale * 1000;
+        const int timeoutMs = static_cast<int>(std::max(1.0, std::min(leftMs, sliceMs)));
+        if (_client >= 0) {
+            pump(timeoutMs);
+        } else {
+            pollfd wake{_wake[0], POLLIN, 0};
+            ::poll(&wake, 1, timeoutMs);
+        }
+    }
+}
+
 bool LocalTableServer::acceptClient(double seconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!_stopping) {
@@ -520,18 +544,12 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
             return true;
         }
         case ScriptStep::Kind::Expect: {
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(scaled(step.seconds));
             TableRequest request;
             bool got = false;
-            while (!_stopping) {
-                if (takeRequest(step.tag, request)) {
-                    got = true;
-                    break;
-                }
-                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-                if (left.count() <= 0 || _client < 0) break;
-                pump(static_cast<int>(std::min<long>(left.count(), 200)));
-            }
+            pumpUntil(scriptNow() + step.seconds, [&] {
+                got = takeRequest(step.tag, request);
+                return got || _client < 0;
+            });
             if (!step.bindAs.empty()) {
                 int value = step.defaultValue;
                 if (got) {
@@ -554,17 +572,7 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
             return true;
         }
         case ScriptStep::Kind::Wait: {
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(scaled(step.seconds));
-            while (!_stopping) {
-                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-                if (left.count() <= 0) break;
-                if (_client >= 0) {
-                    pump(static_cast<int>(std::min<long>(left.count(), 200)));
-                } else {
-                    pollfd wake{_wake[0], POLLIN, 0};
-                    ::poll(&wake, 1, static_cast<int>(std::min<long>(left.count(), 200)));
-                }
-            }
+            pumpUntil(scriptNow() + step.seconds, [] { return false; });
             return true;
         }
         case ScriptStep::Kind::Drop: {

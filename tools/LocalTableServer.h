@@ -37,6 +37,10 @@ public:
         uint16_t port = 0;  // 0: any free port
         int selfIdentity = 3;  // the client plays the first seat of this identity
         double timeScale = 1.0;  // 0.1 runs the script's waits ten times faster
+        // The script's clock in seconds, when the client's own time is to
+        // pace it (a host passing its frame time): waits and timeouts count
+        // on it, and timeScale is not used. Unset: real time.
+        std::function<double()> clock;
         std::function<void(const std::string&)> trace;  // every message in and out
     };
 
@@ -76,6 +80,10 @@ private:
     void note(const std::string& line) const;
     void fail(const std::string& why);
     double scaled(double seconds) const { return seconds * _options.timeScale; }
+    // Script time: the given clock, or real seconds shrunk by timeScale.
+    double scriptNow() const;
+    // Reads the client until script time `deadline` or until `until` holds.
+    void pumpUntil(double deadline, const std::function<bool()>& until);
 
     TableScript _script;
     Options _options;

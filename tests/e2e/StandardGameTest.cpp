@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -107,6 +108,20 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
         std::lock_guard<std::mutex> lock(serverMutex);
         wire.push_back(line);
     };
+    // A failed game shows what the player saw and what went over the wire.
+    struct ShowOnFailure {
+        const std::vector<std::string>& trace;
+        std::mutex& mutex;
+        const std::vector<std::string>& wire;
+        ~ShowOnFailure() {
+            if (!::testing::Test::HasFailure()) return;
+            std::lock_guard<std::mutex> lock(mutex);
+            std::string all;
+            for (const std::string& line : trace) all += line + "\n";
+            for (const std::string& line : wire) all += "wire: " + line + "\n";
+            std::fprintf(stderr, "the trace of the failed game:\n%s", all.c_str());
+        }
+    } showOnFailure{trace, serverMutex, wire};
     DemoGame game(options);
     DemoGame::Outcome outcome = game.play();
     ASSERT_TRUE(outcome.ok) << outcome.failure;

@@ -23,6 +23,8 @@ constexpr float kCheckSeconds = 1.0f;
 constexpr float kNameGap = 10;
 }  // namespace
 
+GameChatPanel::GameChatPanel(const Traits& traits) : _traits(traits) {}
+
 GameChatPanel::~GameChatPanel() { unschedule(_traits.scheduleKey); }
 
 bool GameChatPanel::init() {

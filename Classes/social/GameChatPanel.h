@@ -51,7 +51,8 @@ public:
     size_t cachedRowCount() const { return _rows.size(); }
 
 protected:
-    explicit GameChatPanel(const Traits& traits) : _traits(traits) {}
+    // Out of line: the rows' container is destroyed where the row class is known.
+    explicit GameChatPanel(const Traits& traits);
 
 private:
     void checkMessageTag();

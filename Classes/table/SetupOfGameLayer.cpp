@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "MiMusic.h"
+#include "SoundSwitchSigns.h"
 #include "WidgetLookup.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
@@ -42,33 +43,13 @@ void SetupOfGameLayer::setupQuiteGameBtnClickedCallback(const std::function<void
     quitGameCallback = callback;
 }
 
-void SetupOfGameLayer::setupBGMusicSwitch(bool on) {
-    auto* music = MiMusic::getInstrins();
-    if (music->getBGMusicSwitch() != on) music->setBGMusicSwitch(on);
-    WidgetLookup::setVisible(rootNode, "s_switch_signOpen_music", on);
-    WidgetLookup::setVisible(rootNode, "s_switch_signClose_music", !on);
-}
+void SetupOfGameLayer::setupBGMusicSwitch(bool on) { SoundSwitchSigns::setMusic(rootNode, on); }
 
-void SetupOfGameLayer::setupEffectSwitch(bool on) {
-    auto* music = MiMusic::getInstrins();
-    if (music->getEffectSwitch() != on) music->setEffectSwitch(on);
-    WidgetLookup::setVisible(rootNode, "s_switch_signOpen_sound", on);
-    WidgetLookup::setVisible(rootNode, "s_switch_signClose_sound", !on);
-}
-
-void SetupOfGameLayer::showSwitchSigns() {
-    auto* music = MiMusic::getInstrins();
-    const bool musicOn = music->getBGMusicSwitch();
-    const bool effectOn = music->getEffectSwitch();
-    WidgetLookup::setVisible(rootNode, "s_switch_signOpen_music", musicOn);
-    WidgetLookup::setVisible(rootNode, "s_switch_signClose_music", !musicOn);
-    WidgetLookup::setVisible(rootNode, "s_switch_signOpen_sound", effectOn);
-    WidgetLookup::setVisible(rootNode, "s_switch_signClose_sound", !effectOn);
-}
+void SetupOfGameLayer::setupEffectSwitch(bool on) { SoundSwitchSigns::setEffect(rootNode, on); }
 
 void SetupOfGameLayer::setVisible(bool visible) {
     if (visible) {
-        showSwitchSigns();
+        SoundSwitchSigns::showCurrent(rootNode);
         engine::log("SetupOfGameLayer visible");
     }
     engine::Layer::setVisible(visible);

@@ -21,7 +21,6 @@ public:
 private:
     SetupOfGameLayer();
     void loadSubview();
-    void showSwitchSigns();
 
     engine::Node* rootNode = nullptr;
     std::function<void()> quitGameCallback;

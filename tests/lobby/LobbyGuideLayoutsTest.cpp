@@ -9,6 +9,7 @@
 #include "LoginScene.h"
 #include "NoviceGudieLayer.h"
 #include "RoleIntroduceLayer.h"
+#include "SetupOfMenuLayer.h"
 #include "WidgetLookup.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -68,6 +69,17 @@ const std::vector<View>& views() {
              login->setupSelectDisclaimer(false);
              login->setupSelectDisclaimer(true);
              login->enterSceneWithQQ(nullptr, ui::Widget::TouchEventType::ENDED);
+         }},
+        {"SetupOfMenuLayer",
+         [](Scene* scene) {
+             auto* setup = SetupOfMenuLayer::create();
+             if (!setup) return;
+             scene->addChild(setup, 100);
+             setup->setVisible(true);
+             setup->setupBGMusicSwitch(false);
+             setup->setupEffectSwitch(false);
+             setup->setupBGMusicSwitch(true);
+             setup->setupEffectSwitch(true);
          }},
         {"GameUpdateAlertLayer optional",
          [](Scene* scene) {

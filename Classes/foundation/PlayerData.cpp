@@ -83,6 +83,7 @@ engine::Vector<GameGiftInfoModel*> PlayerData::receivedGiftContainer;
 // ---- Event flags ----
 bool PlayerData::isActionFinish = false;
 bool PlayerData::isWorfKillFinish = false;
+bool PlayerData::isWitchInfo = false;
 bool PlayerData::isUpdateIdentity = false;
 bool PlayerData::isUpdateSelect = false;
 bool PlayerData::isUpdateSheriff = false;
@@ -187,6 +188,7 @@ void PlayerData::resetAll() {
 
     isActionFinish = false;
     isWorfKillFinish = false;
+    isWitchInfo = false;
     isUpdateIdentity = false;
     isUpdateSelect = false;
     isUpdateSheriff = false;

@@ -163,6 +163,7 @@ public:
     // poll (each flag by one handler, in the poll's order).
     static bool isActionFinish;
     static bool isWorfKillFinish;
+    static bool isWitchInfo;  // the witch's potions and the wolves' victim arrived
     static bool isUpdateIdentity;
     static bool isUpdateSelect;
     static bool isUpdateSheriff;

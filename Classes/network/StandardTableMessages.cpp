@@ -215,6 +215,7 @@ void witchInfo(WireReader& in, const SessionInfo&, DecodedMessage& out) {
         PlayerData::warlocksafeCount = antidotes;
         PlayerData::warlockkillCount = poisons;
         Self::storeSeat(PlayerData::allWorfSelect, victim, "WARLOCK_ALL");
+        PlayerData::isWitchInfo = true;
     };
 }
 

@@ -89,6 +89,7 @@ void MainGameS::listPolledFlags() {
     flagPoll.add(PlayerData::isTiredUp, Poll::ClearAfter, [this] { getPKIcon(); });
     flagPoll.add(PlayerData::isPlayBoom, Poll::ClearAfter, [this] { miPlayBomm(); });
     flagPoll.add(PlayerData::isWorfKillFinish, Poll::ClearFirst, [this] { wolvesAgreed(); });
+    flagPoll.add(PlayerData::isWitchInfo, Poll::ClearFirst, [this] { witchLearns(); });
 }
 
 void MainGameS::installSchedules() {
@@ -141,6 +142,12 @@ void MainGameS::gameUpdate(float) {
     flagPoll.run();
     giftDispatch.tick();
     if (moneyText) moneyText->setString(KZHelpTool::conversionBigUnit(UserData::money));
+}
+
+void MainGameS::witchLearns() {
+    if (shownState != TableRules::stateWitchAction || PlayerData::isActionFinish || witchPoisonStep) return;
+    if (!TableRules::LocalPlayer::fromTable().is(PlayerData::IDENTITY_WITCH)) return;
+    showWitchPrompt(false);
 }
 
 void MainGameS::wolvesAgreed() {

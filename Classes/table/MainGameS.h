@@ -153,6 +153,8 @@ private:
     void playEntrySound(int state);
     // The wolves agreed on the night's kill: their prompt closes.
     void wolvesAgreed();
+    // The victim and potions can follow the witch's turn: her open prompt is filled again.
+    void witchLearns();
 
     // Parts of the build.
     void buildSpriteFrames();

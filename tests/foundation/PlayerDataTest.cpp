@@ -134,6 +134,7 @@ std::vector<fieldtable::Field> playerDataFields() {
 
         FIELD(P, isActionFinish, "false", "false", true),
         FIELD(P, isWorfKillFinish, "false", "false", true),
+        FIELD(P, isWitchInfo, "false", "false", true),
         FIELD(P, isUpdateIdentity, "false", "false", true),
         FIELD(P, isUpdateSelect, "false", "false", true),
         FIELD(P, isUpdateSheriff, "false", "false", true),

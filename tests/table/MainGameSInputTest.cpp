@@ -168,6 +168,9 @@ TEST_F(MainGameSInputTest, EveryTapAndButtonSendsWhatTheStateRoleLifeAndLockAllo
         {"witch saves and cannot poison that night", kWitch, ALIVE, {witchKnows(1, 1, 5), kWitchTurn},
          {press("NightWarlockSkillLayer", "btn_ok"), tap(6), press("NightWarlockSkillLayer", "btn_ok")},
          {{"<#WARLOCK_SAFE#>"}}},
+        // the victim may come in a later frame than her turn
+        {"witch saves a victim told after her turn began", kWitch, ALIVE, {kWitchTurn, witchKnows(1, 1, 5)},
+         {press("NightWarlockSkillLayer", "btn_ok")}, {{"<#WARLOCK_SAFE#>"}}},
         {"witch cannot save herself", kWitch, ALIVE, {witchKnows(1, 1, kSelf), kWitchTurn},
          {press("NightWarlockSkillLayer", "btn_ok")}, {}},
         // ---- the sheriff election
@@ -389,6 +392,19 @@ TEST_F(MainGameSInputTest, TheWitchsButtonsWalkHerThroughAntidoteAndPoison) {
     run(tap(6));
     EXPECT_FALSE(witch->findChildByName("btn_kill_no")->isVisible());
     EXPECT_EQ(engine::AudioEngine::getInstance()->effectHistory().back(), MiMusic::effectFile(9));
+}
+
+TEST_F(MainGameSInputTest, TheWitchsPromptNamesAVictimToldAfterHerTurnBegan) {
+    InputCase c{"", kWitch, ALIVE, {kWitchTurn}, {}, {}};
+    begin(c);
+    engine::Node* witch = node("NightWarlockSkillLayer");
+    EXPECT_EQ(textOf(witch, "txt_deadInfo"), "无人死亡");
+    serverSays(witchKnows(1, 1, 5));
+    play();
+    EXPECT_EQ(textOf(witch, "txt_deadNumber"), "6");
+    EXPECT_EQ(textOf(witch, "txt_deadInfo"), "号玩家死亡");
+    EXPECT_TRUE(dynamic_cast<engine::ui::Widget*>(witch->findChildByName("btn_ok"))->isEnabled());
+    finish();
 }
 
 TEST_F(MainGameSInputTest, ThePatternBoardWalksFromTheElectionToTheCurrentDay) {

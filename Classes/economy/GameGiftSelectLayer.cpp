@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "ENGameGiftItemType.h"
+#include "TablePlayRules.h"
 #include "PayData.h"
 #include "engine/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -35,27 +35,9 @@ bool GameGiftSelectLayer::init() {
     return true;
 }
 
-int GameGiftSelectLayer::giftTypeOfIndex(int index) {
-    if (index >= 1 && index <= 3) return index;
-    if (index >= 4 && index <= 8) return index + 96;
-    if (index == 9) return GIFT_TYPE_WIPER;
-    return 0;
-}
+int GameGiftSelectLayer::giftTypeOfIndex(int index) { return TablePlayRules::giftTypeOfPickerIndex(index); }
 
-int GameGiftSelectLayer::priceOfGiftType(int type) {
-    switch (type) {
-        case GIFT_TYPE_ROTTEN_EGG: return PayData::payGift_egg;
-        case GIFT_TYPE_SLIPPER: return PayData::payGift_slipper;
-        case GIFT_TYPE_EXCREMENT: return PayData::payGift_excrement;
-        case GIFT_TYPE_JUNK_BIRD: return PayData::payGift_junkbird;
-        case GIFT_TYPE_PERFECT_666: return PayData::payGift_666;
-        case GIFT_TYPE_LOVE_GESTURE: return PayData::payGift_love;
-        case GIFT_TYPE_HUSKY: return PayData::payGift_husky;
-        case GIFT_TYPE_VILLA: return PayData::payGift_villa;
-        case GIFT_TYPE_WIPER: return PayData::payGift_wiper;
-        default: return 0;
-    }
-}
+int GameGiftSelectLayer::priceOfGiftType(int type) { return TablePlayRules::giftPrice(type); }
 
 void GameGiftSelectLayer::loadSubview() {
     _rootNode = engine::LayoutLoader::createNode(kLayoutFile);

@@ -29,11 +29,9 @@ public:
     void viewWillAppear() override {}
     void viewDidDisappear() override {}
 
-    // The gift a picker index throws: 1 to 3 the bad gifts, 4 to 8 the good
-    // gifts 100 to 104, 9 the wiper (200); anything else (10, the intelligent
-    // wiper's button, included) throws nothing and gives 0.
+    // The picker's rules are the table's (TablePlayRules::giftTypeOfPickerIndex
+    // and giftPrice): a gift index to its type, a type to its price.
     static int giftTypeOfIndex(int index);
-    // Diamonds a thrown gift costs; 0 for no gift.
     static int priceOfGiftType(int type);
 
     engine::Node* getRootNode() const { return _rootNode; }

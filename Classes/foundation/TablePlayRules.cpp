@@ -1,6 +1,7 @@
 #include "TablePlayRules.h"
 
-#include "GameGiftSelectLayer.h"
+#include "ENGameGiftItemType.h"
+#include "PayData.h"
 #include "PlayerData.h"
 
 namespace TablePlayRules {
@@ -8,6 +9,29 @@ namespace TablePlayRules {
 using namespace GameStates;
 
 bool tapOpensPlayerCard(int shownState) { return TableRules::isSpeechState(shownState); }
+
+SeatTapContext tapFromTable(int shownState, int seat, const TableShape& shape) {
+    SeatTapContext tap;
+    tap.shape = shape;
+    tap.shownState = shownState;
+    tap.self = TableRules::LocalPlayer::fromTable(shape);
+    tap.seat = seat;
+    if (!shape.isSeat(seat)) return tap;
+    tap.seatAlive = !PlayerData::allPlayerDie[seat];
+    tap.seatIdentity = PlayerData::playerIdentity[seat];
+    tap.actionFinished = PlayerData::isActionFinish;
+    tap.poisonsLeft = PlayerData::warlockkillCount;
+    tap.guardBefore = PlayerData::guardBefore;
+    tap.ownSheriffUp = tap.self.seat >= 0 ? PlayerData::sheriffUp[tap.self.seat] : 0;
+    tap.seatSheriffUp = PlayerData::sheriffUp[seat];
+    tap.isPK = PlayerData::isPK;
+    tap.ownTiredUp = tap.self.seat >= 0 && PlayerData::tiredUp[tap.self.seat];
+    tap.seatTiredUp = PlayerData::tiredUp[seat];
+    tap.sheriffAndHunter = PlayerData::sheriffAndHunter;
+    tap.bulletCount = PlayerData::bulletCount;
+    tap.sheriffId = PlayerData::sheriffId;
+    return tap;
+}
 
 namespace {
 
@@ -84,6 +108,28 @@ DeadGiveUp deadGiveUp(const TableRules::LocalPlayer& self, int sheriffAndHunter,
     }
 }
 
+int giftTypeOfPickerIndex(int index) {
+    if (index >= 1 && index <= 3) return index;
+    if (index >= 4 && index <= 8) return index + 96;
+    if (index == 9) return GIFT_TYPE_WIPER;
+    return 0;
+}
+
+int giftPrice(int type) {
+    switch (type) {
+        case GIFT_TYPE_ROTTEN_EGG: return PayData::payGift_egg;
+        case GIFT_TYPE_SLIPPER: return PayData::payGift_slipper;
+        case GIFT_TYPE_EXCREMENT: return PayData::payGift_excrement;
+        case GIFT_TYPE_JUNK_BIRD: return PayData::payGift_junkbird;
+        case GIFT_TYPE_PERFECT_666: return PayData::payGift_666;
+        case GIFT_TYPE_LOVE_GESTURE: return PayData::payGift_love;
+        case GIFT_TYPE_HUSKY: return PayData::payGift_husky;
+        case GIFT_TYPE_VILLA: return PayData::payGift_villa;
+        case GIFT_TYPE_WIPER: return PayData::payGift_wiper;
+        default: return 0;
+    }
+}
+
 GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money, const TableShape& shape) {
     GiftThrow result;
     if (!TableRules::isSpeechState(shownState)) return result;
@@ -91,8 +137,8 @@ GiftThrow giftThrow(int shownState, int speaker, int pickerIndex, int money, con
         result.outcome = GiftThrow::NoSpeaker;
         return result;
     }
-    result.type = GameGiftSelectLayer::giftTypeOfIndex(pickerIndex);
-    result.price = GameGiftSelectLayer::priceOfGiftType(result.type);
+    result.type = giftTypeOfPickerIndex(pickerIndex);
+    result.price = giftPrice(result.type);
     if (money < result.price) {
         result.outcome = GiftThrow::ShortOfMoney;
     } else {

@@ -33,6 +33,12 @@ struct SeatTapContext {
     TableShape shape;  // the table's seats: a tap outside them does nothing
 };
 
+// The context of a tap on `seat` as the table state holds it, for the
+// local player at a table of `shape`; what the prompts show (the witch's
+// step, whether the dead player's prompt is open) is the caller's to add. A
+// seat outside the table reads nothing of the table state.
+SeatTapContext tapFromTable(int shownState, int seat, const TableShape& shape = TableShape::standard());
+
 enum class SeatTap {
     None,
     ProphetCheck,    // propCheck(seat)
@@ -65,6 +71,13 @@ enum class DeadGiveUp {
 DeadGiveUp deadGiveUp(const TableRules::LocalPlayer& self, int sheriffAndHunter, int bulletCount, int sheriffId);
 
 // ---- Throwing a gift at the speaker ----
+
+// The gift a picker index throws: 1 to 3 the bad gifts, 4 to 8 the good
+// gifts 100 to 104, 9 the wiper (200); anything else (10, the intelligent
+// wiper's button, included) throws nothing and gives 0.
+int giftTypeOfPickerIndex(int index);
+// Diamonds a thrown gift costs (PayData's prices); 0 for no gift.
+int giftPrice(int type);
 
 struct GiftThrow {
     enum Outcome {

@@ -291,6 +291,10 @@ DeadSkillPrompt deadSkillPrompt(const LocalPlayer& self, int sheriffAndHunter, i
     return prompt;
 }
 
+int sheriffAndHunterOnEntry(const LocalPlayer& self, int sheriffId) {
+    return self.is(PlayerData::IDENTITY_HUNTER) && self.sits(sheriffId) ? 2 : 0;
+}
+
 bool mayVoteInExile(const LocalPlayer& self, const bool (&tieBreakCandidates)[TableShape::kMaxSeats],
                     const TableShape& shape) {
     return self.alive && isSeat(self.seat, shape) && !tieBreakCandidates[self.seat];

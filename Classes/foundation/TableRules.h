@@ -152,6 +152,9 @@ struct DeadSkillPrompt {
 };
 DeadSkillPrompt deadSkillPrompt(const LocalPlayer& self, int sheriffAndHunter, int killID, int bulletCount,
                                 int sheriffId);
+// sheriffAndHunter on entering state 10: 2 when the local player is both the
+// hunter and the sheriff (the badge first, then the shot), else 0.
+int sheriffAndHunterOnEntry(const LocalPlayer& self, int sheriffId);
 
 // Whether the local player may vote: the exile vote (dead players and
 // tie-break candidates may not) and the sheriff vote (only who never ran).

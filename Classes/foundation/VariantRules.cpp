@@ -9,6 +9,7 @@ namespace VariantRules {
 using namespace GameStates;
 using TableRules::LocalPlayer;
 using TableRules::SoundStep;
+using TableRules::TablePart;
 
 int seatsOfCode(int code) {
     switch (code) {
@@ -118,6 +119,16 @@ Countdown countdownFor(const Table& table, int state, const LocalPlayer& self, b
         case stateGameOver: return {Countdown::Hidden, -1};
         default: return {};
     }
+}
+
+std::vector<TablePart> hiddenOnEntry(const Table& table, int state) {
+    using P = TablePart;
+    std::vector<P> hidden;
+    if (!(table.isBear() && state == stateWhiteWolfKingKill)) hidden.push_back(P::WolfBoomAnimation);
+    if (state != stateSheriffElected) hidden.insert(hidden.end(), {P::SheriffResult, P::SheriffTickets});
+    hidden.push_back(P::DeadInfo);
+    if (state != stateExileResult) hidden.push_back(P::ExileTickets);
+    return hidden;
 }
 
 Hands handsOnCandidates(int state) {

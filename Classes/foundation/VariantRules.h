@@ -61,6 +61,15 @@ struct Countdown {
 };
 Countdown countdownFor(const Table& table, int state, const TableRules::LocalPlayer& self, bool actionFinished);
 
+// What entering `state` hides, whatever earlier states left on show, in
+// TablePart order: the self-destruction's overlay, the sheriff's result and
+// the election board, the death notice and the exile board. The boards stay
+// in their own tally states (the election 7, the exile 13), the overlay while
+// the white wolf king takes his victim (20, at a Bear table); the states that
+// show the notice show it after. At the standard table the Bear states are
+// states it does not know and hide everything.
+std::vector<TableRules::TablePart> hiddenOnEntry(const Table& table, int state);
+
 // Raised-hand marks of the sheriff race: on the candidates' change and on a
 // state's entry.
 enum class Hands {

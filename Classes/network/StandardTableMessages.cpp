@@ -369,15 +369,37 @@ GameGiftInfoModel* thrownGift(int type, int receiver) {
     return gift;
 }
 
+// A gift told after a rejoin's gift record, while the table has yet to
+// redraw its displays from that record, joins the record: shown on its own it
+// would be wiped off by the redraw that follows. True when it did.
+bool joinsRecordAwaitingRedraw(int type, int receiver, int x, int y) {
+    if (!PlayerData::isRefreshAllGiftList || !PlayerData::isSeat(receiver)) return false;
+    if (isBadGiftType(type)) {
+        GameGiftModel* gift = GameGiftModel::createWithType(static_cast<ENGameGiftItemType>(type));
+        if (!gift) return false;
+        gift->setupGiftPoint(x, y);
+        PlayerData::addBadGift(receiver, gift);
+    } else if (isGoodGiftType(type)) {
+        PlayerData::countGoodGift(receiver, type);
+    } else if (isWiperGiftType(type)) {
+        PlayerData::playerBadGiftArray[receiver].clear();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void throwGift(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int receiver = in.readInt();
     const int type = in.readInt();
     const int x = in.readInt();
     const int y = in.readInt();
     out.apply = [receiver, type, x, y] {
-        if (GameGiftInfoModel* gift = thrownGift(type, receiver)) {
-            gift->setupGiftPoint(x, y);
-            PlayerData::pushReceivedGift(gift);
+        if (!joinsRecordAwaitingRedraw(type, receiver, x, y)) {
+            if (GameGiftInfoModel* gift = thrownGift(type, receiver)) {
+                gift->setupGiftPoint(x, y);
+                PlayerData::pushReceivedGift(gift);
+            }
         }
         NetContral::requestZuanshiNumber();
     };
@@ -386,7 +408,9 @@ void throwGift(WireReader& in, const SessionInfo&, DecodedMessage& out) {
 void wipeGifts(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int receiver = in.readInt();
     out.apply = [receiver] {
-        if (GameGiftInfoModel* gift = thrownGift(GIFT_TYPE_WIPER, receiver)) PlayerData::pushReceivedGift(gift);
+        if (!joinsRecordAwaitingRedraw(GIFT_TYPE_WIPER, receiver, 0, 0)) {
+            if (GameGiftInfoModel* gift = thrownGift(GIFT_TYPE_WIPER, receiver)) PlayerData::pushReceivedGift(gift);
+        }
         NetContral::requestZuanshiNumber();
     };
 }

@@ -36,12 +36,13 @@ void DayWorfBoomSkillLayer::loadSubview() {
 }
 
 void DayWorfBoomSkillLayer::viewWillAppear() {
-    int seat = PlayerData::boomID;
+    const int told = PlayerData::boomID;
     PlayerData::boomID = -1;
-    if (!PlayerData::isSeat(seat)) {
+    const int seat = PhaseLayerFrame::seatAtTable(told, _seats);
+    if (seat < 0) {
         // Nothing new to tell (already shown, or a seat outside the table):
         // a neutral head rather than an earlier self-destruction again.
-        if (seat != -1) engine::log("DayWorfBoomSkillLayer: seat %d is not at the table", seat);
+        if (told != -1) engine::log("DayWorfBoomSkillLayer: seat %d is not at the table", told);
         PhaseHeads::showDefaultPicture(_headImage);
         if (_headNumber) _headNumber->setVisible(false);
         if (_numberText) _numberText->setString("");

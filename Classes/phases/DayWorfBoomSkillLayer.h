@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KZLayer.h"
+#include "PlayerData.h"
 
 class KZImageView;
 
@@ -23,10 +24,14 @@ public:
 
     void loadSubview() override;
     void viewWillAppear() override;
+    // The seats of the table the layer serves (the largest table's until
+    // told); a seat beyond them shows as nobody.
+    void setSeatCount(int seats) { _seats = seats; }
 
 private:
     DayWorfBoomSkillLayer() = default;
 
+    int _seats = PlayerData::SEAT_COUNT;
     engine::Node* _root = nullptr;
     KZImageView* _headImage = nullptr;
     engine::Sprite* _headNumber = nullptr;

@@ -60,13 +60,14 @@ void KnightDuelLayer::updateGameState(int state) {
 }
 
 void KnightDuelLayer::viewWillAppear() {
-    int knight = PlayerData::knightSeatId;
-    int enemy = PlayerData::knightEnemySeatId;
+    const int knight = PhaseLayerFrame::seatAtTable(PlayerData::knightSeatId, _seats);
+    const int enemy = PhaseLayerFrame::seatAtTable(PlayerData::knightEnemySeatId, _seats);
     if (_title) {
-        if (PlayerData::isSeat(knight) && PlayerData::isSeat(enemy)) {
+        if (knight >= 0 && enemy >= 0) {
             _title->setString(std::to_string(knight + 1) + "号玩家向" + std::to_string(enemy + 1) + "号玩家发起决斗");
         } else {
-            engine::log("KnightDuelLayer: duel seats %d and %d are not both at the table", knight, enemy);
+            engine::log("KnightDuelLayer: duel seats %d and %d are not both at the table", PlayerData::knightSeatId,
+                        PlayerData::knightEnemySeatId);
             _title->setString("");
         }
     }

@@ -2,6 +2,7 @@
 
 #include "KZGameUpdateDelegate.h"
 #include "KZLayer.h"
+#include "PlayerData.h"
 
 class KZImageView;
 
@@ -34,11 +35,15 @@ public:
     void showPKDeadInfo();
 
     int getLastState() const { return _lastState; }
+    // The seats of the table the layer serves (the largest table's until
+    // told); a seat beyond them shows as nobody.
+    void setSeatCount(int seats) { _seats = seats; }
 
 private:
     KnightDuelLayer() = default;
 
     int _lastState = -1;
+    int _seats = PlayerData::SEAT_COUNT;
     engine::Node* _root = nullptr;
     engine::ui::Text* _title = nullptr;
     engine::ui::Text* _reminder = nullptr;

@@ -107,10 +107,10 @@ void NightWarlockSkillLayer::layoutAntidotePhase() {
     show(_killNo, false);
     show(_selectDuYao, false);
 
-    const int victim = PlayerData::allWorfSelect;
+    const int victim = PhaseLayerFrame::seatAtTable(PlayerData::allWorfSelect, _seats);
     const bool noAntidote = PlayerData::warlocksafeCount < 1;
     bool saveEnabled = false;
-    if (!PlayerData::isSeat(victim)) {
+    if (victim < 0) {
         // Nobody was killed (a seat outside the table counts as nobody).
         show(_deadNumber, false);
         setText(_deadInfo, "无人死亡");

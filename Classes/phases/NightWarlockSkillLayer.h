@@ -4,6 +4,7 @@
 
 #include "KZGameUpdateDelegate.h"
 #include "KZLayer.h"
+#include "PlayerData.h"
 
 namespace engine {
 class Node;
@@ -43,6 +44,9 @@ public:
     void hideAnimation();
 
     int getLastState() const { return _lastState; }
+    // The seats of the table the layer serves (the largest table's until
+    // told); a seat beyond them shows as nobody.
+    void setSeatCount(int seats) { _seats = seats; }
 
 private:
     NightWarlockSkillLayer() = default;
@@ -51,6 +55,7 @@ private:
     void reportAndClose(bool used);
 
     int _lastState = -1;
+    int _seats = PlayerData::SEAT_COUNT;
     engine::Node* _root = nullptr;
     engine::ui::Button* _ok = nullptr;
     engine::ui::Button* _no = nullptr;

@@ -95,4 +95,8 @@ bool PhaseLayerFrame::isSelfDead() {
     return PlayerData::isSeat(seat) && PlayerData::allPlayerDie[seat];
 }
 
+int PhaseLayerFrame::seatAtTable(int seat, int seats) {
+    return PlayerData::isSeat(seat) && seat < seats ? seat : -1;
+}
+
 void PhaseLayerFrame::logCreated(const char* className) { engine::log("%s create success", className); }

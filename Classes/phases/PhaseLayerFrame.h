@@ -51,6 +51,11 @@ public:
     static bool isSelfAlive();
     static bool isSelfDead();
 
+    // `seat` when it is one of the `seats` seats of the table the layer
+    // serves, else -1 (nobody): a 6-seat table has no seat 6..11, which the
+    // decoders keep for the 12-seat tables.
+    static int seatAtTable(int seat, int seats);
+
     // "<Class> create success" in the engine log.
     static void logCreated(const char* className);
 

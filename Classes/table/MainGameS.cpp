@@ -106,11 +106,7 @@ void MainGameS::resetStateTime(int seconds) { countdown.reset(seconds); }
 void MainGameS::updateStateTime() {
     const TableCountdown::Tick tick = countdown.tick(shownState, nightActionDone);
     WidgetLookup::setText(rootNode, "txt_times", tick.text);
-    if (tick.warn) {
-        playTimeEndAnimation();
-    } else {
-        stopTimeEndAnimation();
-    }
+    TableCountdown::showWarning(rootNode, sceneTimeline, "videoTimeAnimation", tick.warn);
 }
 
 void MainGameS::reconnectIfDown() {
@@ -299,23 +295,6 @@ void MainGameS::selectGiftAndRoleBtnWithIndex(int index, bool lockOther) {
     if (giftSelectLayer) giftSelectLayer->setVisible(gifts);
     WidgetLookup::setVisible(rootNode, "n_userIDSign", !gifts);
     WidgetLookup::setVisible(rootNode, "n_daySkill", !gifts);
-}
-
-void MainGameS::playTimeEndAnimation() {
-    if (!sceneTimeline || sceneTimeline->isPlaying()) return;
-    WidgetLookup::setVisible(rootNode, "s_videoSignBlue_0", false);
-    WidgetLookup::setVisible(rootNode, "s_videoSignBlue_1", false);
-    WidgetLookup::setVisible(rootNode, "s_videoSignRed_0", true);
-    WidgetLookup::setVisible(rootNode, "s_videoSignRed_1", true);
-    sceneTimeline->play("videoTimeAnimation", true);
-}
-
-void MainGameS::stopTimeEndAnimation() {
-    if (sceneTimeline) sceneTimeline->pause();
-    WidgetLookup::setVisible(rootNode, "s_videoSignBlue_0", true);
-    WidgetLookup::setVisible(rootNode, "s_videoSignBlue_1", true);
-    WidgetLookup::setVisible(rootNode, "s_videoSignRed_0", false);
-    WidgetLookup::setVisible(rootNode, "s_videoSignRed_1", false);
 }
 
 void MainGameS::startLianziAnimation() {

@@ -11,6 +11,7 @@
 #include "TablePhaseLayers.h"
 #include "TableRequests.h"
 #include "TableVoiceRoom.h"
+#include "TableVoteBoard.h"
 #include "PhaseLayerFrame.h"
 #include "TableRules.h"
 #include "engine/Vector.h"
@@ -112,8 +113,6 @@ public:
     // ---- Side features
     void showInformAgainstLayer(int seat);
     void selectGiftAndRoleBtnWithIndex(int index, bool lockOther);
-    void playTimeEndAnimation();
-    void stopTimeEndAnimation();
     void reportSuccessAnimation();
     void addTimeSuccessAnimation();
     void startLianziAnimation();
@@ -159,8 +158,6 @@ private:
     // Parts of the build.
     void buildSpriteFrames();
     void buildOwnSeat();
-    void buildTallyHeads(engine::Node* panel, engine::Vector<engine::Node*>& voters,
-                         engine::Vector<engine::Node*>& votees);
     void buildDeathNoticeHeads();
     void buildLayouts();
     void buildGiftLayers();
@@ -169,9 +166,6 @@ private:
     engine::Node* loadLayout(const std::string& file, engine::Timeline** timeline = nullptr);
 
     // The game in play.
-    void layoutTally(engine::Node* panel, const engine::Vector<engine::Node*>& voterHeads,
-                     const engine::Vector<engine::Node*>& voteeHeads, const VoteTally::Groups& groups,
-                     float scrollWidth);
     void showGiftOnDisplay(GameGiftInfoModel* gift);
     void deadPlayerGivesUp();
     void showToast(const std::string& picture);
@@ -260,20 +254,18 @@ private:
     DayProgressNode* dayProgressNode = nullptr;
     GameGiftSelectLayer* giftSelectLayer = nullptr;
     TableRequests* tableRequests = &standardTableRequests();
-    TableGiftDispatch giftDispatch;
+    TableGiftDispatch giftDispatch;  // the seats' gift displays and the thrown gifts
     TableFlagPoll flagPoll;  // the poll's events, in order
     TableVoiceRoom voiceRoom;
-    TablePhaseLayers phaseLayers;  // the seats' gift displays and the thrown gifts
+    TablePhaseLayers phaseLayers;  // told every state
+    TableVoteBoard electionTallyBoard;  // the sheriff election's tally
+    TableVoteBoard exileTallyBoard;     // the exile vote's tally
     GameStoreAlertLayer* storeAlertLayer = nullptr;
     engine::Timeline* sceneTimeline = nullptr;
     engine::Map<int, engine::SpriteFrame*> identitySignFrames;
     engine::Map<int, engine::SpriteFrame*> identityCardFrames;
     engine::Map<int, engine::SpriteFrame*> seatNumberFrames;
     std::vector<engine::Vec2> headPositions;
-    engine::Vector<engine::Node*> sheriffVoterHeads;
-    engine::Vector<engine::Node*> sheriffVoteeHeads;
-    engine::Vector<engine::Node*> exileVoterHeads;
-    engine::Vector<engine::Node*> exileVoteeHeads;
     engine::Vector<MicroPhoneOfGameNode*> microphones;
 
     // Timelines the scene keeps a reference on (released when it goes).

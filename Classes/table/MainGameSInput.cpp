@@ -17,6 +17,7 @@
 #include "NotificationNames.h"
 #include "PlayerData.h"
 #include "engine/Sprite.h"
+#include "TableActions.h"
 #include "TablePlayRules.h"
 #include "TableRules.h"
 #include "UserData.h"
@@ -78,25 +79,9 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
 
     if (TablePlayRules::tapOpensPlayerCard(shownState)) showInformAgainstLayer(seat);
 
-    TablePlayRules::SeatTapContext tap;
-    tap.shownState = shownState;
-    tap.self = LocalPlayer::fromTable();
-    tap.seat = seat;
-    tap.seatAlive = !PlayerData::allPlayerDie[seat];
-    tap.seatIdentity = PlayerData::playerIdentity[seat];
-    tap.actionFinished = PlayerData::isActionFinish;
+    TablePlayRules::SeatTapContext tap = TablePlayRules::tapFromTable(shownState, seat);
     tap.witchPoisonStep = witchPoisonStep;
-    tap.poisonsLeft = PlayerData::warlockkillCount;
-    tap.guardBefore = PlayerData::guardBefore;
-    tap.ownSheriffUp = tap.self.seat >= 0 ? PlayerData::sheriffUp[tap.self.seat] : 0;
-    tap.seatSheriffUp = PlayerData::sheriffUp[seat];
-    tap.isPK = PlayerData::isPK;
-    tap.ownTiredUp = tap.self.seat >= 0 && PlayerData::tiredUp[tap.self.seat];
-    tap.seatTiredUp = PlayerData::tiredUp[seat];
     tap.deadSkillOffered = deadSkillLayout && deadSkillLayout->isVisible();
-    tap.sheriffAndHunter = PlayerData::sheriffAndHunter;
-    tap.bulletCount = PlayerData::bulletCount;
-    tap.sheriffId = PlayerData::sheriffId;
 
     const engine::Vec2 headPosition =
         seat < static_cast<int>(headPositions.size()) ? headPositions[seat] : engine::Vec2();
@@ -107,19 +92,19 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
         if (voterSignTimeline) voterSignTimeline->play("ticketSelectAnimation", true);
     };
 
-    switch (TablePlayRules::seatTap(tap)) {
+    const SeatTap request = TablePlayRules::seatTap(tap);
+    if (request == SeatTap::WhiteWolfKingKill) return;  // no such state at this table
+    TableActions::send(requests(), request, seat);
+    switch (request) {
         case SeatTap::None:
-        case SeatTap::WhiteWolfKingKill:  // no such state at this table
-            return;
+        case SeatTap::WhiteWolfKingKill: return;
         case SeatTap::ProphetCheck:
-            requests().propCheck(seat);
             // One check a night: a second quick tap sends nothing.
             PlayerData::isActionFinish = true;
             nightActionDone = true;
             W::setVisible(dayProgressNode, false);
             return;
         case SeatTap::Guard:
-            requests().guardOne(seat);
             if (guardSignNode) {
                 guardSignNode->setPosition(headPosition);
                 guardSignNode->setVisible(true);
@@ -137,7 +122,6 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
             MiMusic::getInstrins()->showEffic(2);
             return;
         case SeatTap::WolfPick:
-            requests().worfKill(seat);
             if (wolfSignNode) {
                 wolfSignNode->setPosition(headPosition);
                 wolfSignNode->setVisible(true);
@@ -146,32 +130,26 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
             MiMusic::getInstrins()->showEffic(7);
             return;
         case SeatTap::WitchPoison:
-            requests().warlockKill(seat);
             PlayerData::isActionFinish = true;
             W::setVisible(witchLayout, "btn_kill_no", false);
             MiMusic::getInstrins()->showEffic(9);
             return;
         case SeatTap::SheriffVote:
-            requests().selectSheriff(seat);
             markVote();
             return;
         case SeatTap::ExileVote:
-            requests().selectDie(seat);
             markVote();
             return;
         case SeatTap::HunterShot:
-            requests().hunterKill(seat, 0);
             W::setVisible(deadSkillLayout, false);
             PlayerData::isHunterKill = true;
             PlayerData::bulletCount = 0;
             MiMusic::getInstrins()->showEffic(3);
             return;
         case SeatTap::SheriffBadge:
-            requests().sheriffFly(seat, 0);
             W::setVisible(deadSkillLayout, false);
             return;
         case SeatTap::BadgeBeforeShot:
-            requests().sheriffFly(seat, 2);
             PlayerData::isHunterKill = true;
             PlayerData::sheriffAndHunter = 1;
             // The prompt stays open for the shot.
@@ -179,7 +157,6 @@ void MainGameS::headClick(engine::Ref* sender, TouchEventType type) {
             W::setTexture(deadSkillLayout, "s_skillBG", kHunterSkillBackground);
             return;
         case SeatTap::ShotAfterBadge:
-            requests().hunterKill(seat, 1);
             PlayerData::bulletCount = 0;
             W::setVisible(deadSkillLayout, false);
             PlayerData::sheriffAndHunter = 0;
@@ -398,27 +375,25 @@ void MainGameS::endSpeech() {
 
 void MainGameS::deadPlayerGivesUp() {
     const LocalPlayer self = LocalPlayer::fromTable();
-    switch (TablePlayRules::deadGiveUp(self, PlayerData::sheriffAndHunter, PlayerData::bulletCount,
-                                       PlayerData::sheriffId)) {
+    const DeadGiveUp giveUp =
+        TablePlayRules::deadGiveUp(self, PlayerData::sheriffAndHunter, PlayerData::bulletCount, PlayerData::sheriffId);
+    TableActions::send(requests(), giveUp);
+    switch (giveUp) {
         case DeadGiveUp::None: return;
         case DeadGiveUp::HunterGivesUp:
             W::setVisible(deadSkillLayout, false);
-            requests().hunterKill(-1, 0);
             PlayerData::bulletCount = 0;
             return;
         case DeadGiveUp::SheriffGivesUp:
             W::setVisible(deadSkillLayout, false);
-            requests().sheriffFly(-1, 0);
             return;
         case DeadGiveUp::BadgeGivenUp:
-            requests().sheriffFly(-1, 2);
             PlayerData::sheriffAndHunter = 1;
             W::setText(deadSkillLayout, "txt_skill", kHunterSkillText);
             W::setTexture(deadSkillLayout, "s_skillBG", kHunterSkillBackground);
             return;
         case DeadGiveUp::ShotGivenUp:
             W::setVisible(deadSkillLayout, false);
-            requests().hunterKill(-1, 2);
             PlayerData::bulletCount = 0;
             PlayerData::sheriffAndHunter = 0;
             return;
@@ -428,19 +403,6 @@ void MainGameS::deadPlayerGivesUp() {
 // ---------------------------------------------------------------- gifts
 
 void MainGameS::giftPicked(engine::Ref*, int pickerIndex) {
-    const TablePlayRules::GiftThrow gift =
-        TablePlayRules::giftThrow(shownState, PlayerData::sayId, pickerIndex, UserData::money);
-    switch (gift.outcome) {
-        case TablePlayRules::GiftThrow::NotSpeech: engine::log("不是发言状态"); return;
-        case TablePlayRules::GiftThrow::NoSpeaker: engine::log("发言人不存在  sayId= %d", PlayerData::sayId); return;
-        case TablePlayRules::GiftThrow::ShortOfMoney:
-            W::setVisible(storeAlertLayer, true);
-            engine::log("余额不足界面");
-            return;
-        case TablePlayRules::GiftThrow::NoGift: return;
-        case TablePlayRules::GiftThrow::Throw:
-            requests().sendThrowGift(PlayerData::sayId, gift.type);
-            UserData::money -= gift.price;
-            return;
-    }
+    TableActions::throwGift(requests(), shownState, PlayerData::sayId, pickerIndex, TableShape::standard(),
+                            [this] { W::setVisible(storeAlertLayer, true); });
 }

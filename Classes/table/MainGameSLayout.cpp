@@ -3,6 +3,8 @@
 // heads. Later the scene only shows, hides, moves and fills what is made here.
 #include "MainGameS.h"
 
+#include "TableTallies.h"
+
 #include "CloseEyesLayer.h"
 #include "DayProgressNode.h"
 #include "GameGiftSelectLayer.h"
@@ -53,17 +55,6 @@ void addFrame(engine::Map<int, engine::SpriteFrame*>& frames, int key, const std
 void loadHead(engine::Node* parent, const std::string& name, int seat) {
     auto* image = W::findAs<KZImageView>(parent, name);
     if (image) image->loadWebImageTexture(PlayerData::allPlayerImg[seat], kDefaultHead);
-}
-
-// A tally head: seat number, head picture and frame, hidden.
-engine::Node* createTallyHead(int seat, int tag) {
-    engine::Node* head = engine::LayoutLoader::createNode(kHeadFile);
-    if (!head) return nullptr;
-    head->setTag(tag);
-    W::setTexture(head, "s_headNumber", numbered("commonImage/mgs_number_%d.png", seat + 1));
-    loadHead(head, "i_headImage", seat);
-    head->setVisible(false);
-    return head;
 }
 
 // Adds a skeletal animation under `parent`, playing `animation` looped.
@@ -236,37 +227,6 @@ void MainGameS::buildOwnSeat() {
     }
 }
 
-void MainGameS::buildTallyHeads(engine::Node* panel, engine::Vector<engine::Node*>& voters,
-                                engine::Vector<engine::Node*>& votees) {
-    engine::Node* scroll = W::find(panel, "ScrollView_1");
-    engine::Node* voterHolder = W::find(scroll, "voterJD");
-    engine::Node* voteeHolder = W::find(scroll, "voteeJD");
-    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
-        engine::Node* voter = createTallyHead(seat, 530 + seat);
-        engine::Node* votee = createTallyHead(seat, 560 + seat);
-        if (!voter || !votee) continue;
-        if (auto* arrow = engine::Sprite::create("commonImage/showTicketSign_jiantou.png")) {
-            arrow->setPosition(100, 0);
-            votee->addChild(arrow);
-        }
-        if (voterHolder) voterHolder->addChild(voter);
-        if (voteeHolder) voteeHolder->addChild(votee);
-        voters.pushBack(voter);
-        votees.pushBack(votee);
-    }
-    if (auto* abstain = engine::Sprite::create("commonImage/showTicketSign_qipiao.png")) {
-        abstain->setTag(575);
-        abstain->setVisible(false);
-        if (auto* arrow = engine::Sprite::create("commonImage/showTicketSign_jiantou.png")) {
-            arrow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            arrow->setPosition(155, 55);
-            abstain->addChild(arrow);
-        }
-        if (voteeHolder) voteeHolder->addChild(abstain);
-        votees.pushBack(abstain);
-    }
-}
-
 void MainGameS::buildDeathNoticeHeads() {
     engine::Node* holder = W::find(deadInfoLayout, "s_deadHead");
     const float xs[] = {0, -70, 70};
@@ -325,7 +285,7 @@ void MainGameS::buildLayouts() {
     sheriffTicketsLayout =
         loadLayout("PoliceElectedTicketsLayer/PoliceElectedTicketsLayer.csb", &sheriffTicketsTimeline);
     addHidden(sheriffTicketsLayout, 2);
-    buildTallyHeads(sheriffTicketsLayout, sheriffVoterHeads, sheriffVoteeHeads);
+    electionTallyBoard.build(sheriffTicketsLayout, TableShape::standard(), TableTallies::makeHead);
 
     sheriffResultLayout =
         loadLayout("PoliceElectedResultLayer/PoliceElectedResultLayer.csb", &sheriffResultTimeline);
@@ -348,7 +308,8 @@ void MainGameS::buildLayouts() {
 
     exileTicketsLayout = loadLayout("OutPersonTicketsLayer/OutPersonTicketsLayer.csb", &exileTicketsTimeline);
     addHidden(exileTicketsLayout, 2);
-    buildTallyHeads(exileTicketsLayout, exileVoterHeads, exileVoteeHeads);
+    exileTallyBoard.build(exileTicketsLayout, TableShape::standard(), TableTallies::makeHead,
+                          {TableVoteBoard::kExileScrollWidth, TableVoteBoard::ShortTally::LeaveContent});
 
     identityShowLayer = IdentityShowLayer::create(PlayerData::selfIdentity);
     addHidden(identityShowLayer, 1);

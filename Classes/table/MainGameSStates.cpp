@@ -363,9 +363,7 @@ void MainGameS::getToupiao(bool animate) {
 }
 
 void MainGameS::getSheriffAndHunter() {
-    const LocalPlayer self = LocalPlayer::fromTable();
-    PlayerData::sheriffAndHunter =
-        self.is(PlayerData::IDENTITY_HUNTER) && self.sits(PlayerData::sheriffId) ? 2 : 0;
+    PlayerData::sheriffAndHunter = sheriffAndHunterOnEntry(LocalPlayer::fromTable(), PlayerData::sheriffId);
 }
 
 void MainGameS::showSheriffBtn() {

@@ -65,23 +65,22 @@ void VariantTableScene::initScheduler() {
 }
 
 void VariantTableScene::resetStateTime(int seconds, int warn) {
-    _stateTime = seconds;
+    _countdown.reset(seconds);
     if (_dayProgressNode) _dayProgressNode->setupProgressTime(seconds, seconds, warn);
 }
 
 void VariantTableScene::addStateTime(int seconds) {
-    _stateTime += seconds;
+    _countdown.add(seconds);
     if (_dayProgressNode) _dayProgressNode->addProgressTime(seconds);
 }
 
 void VariantTableScene::updateStateTime() {
-    if (_stateTime < 0) _stateTime = 0;
-    if (TableRules::isSpeechState(_gameState) && _stateTime <= 10) {
+    // The count only drives the warning; the bar runs its own timer.
+    if (_countdown.tick(_gameState, false).warn) {
         showTimeEndAnimation();
     } else {
         stopTimeEndAnimation();
     }
-    --_stateTime;
     if (_showDay != PlayerData::dayCount) {
         _showDay = PlayerData::dayCount;
         if (_txt_day) _txt_day->setString(std::to_string(_showDay));

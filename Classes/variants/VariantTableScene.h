@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "KZScene.h"
+#include "TableCountdown.h"
 #include "TableFlagPoll.h"
 #include "TableGiftDispatch.h"
 #include "TablePhaseLayers.h"
 #include "TableRules.h"
 #include "TableVoiceRoom.h"
+#include "TableVoteBoard.h"
+#include "VariantPlayRules.h"
 #include "VariantTraits.h"
 #include "engine/Log.h"
 #include "engine/Vector.h"
@@ -50,6 +53,7 @@ class SetupOfGameLayer;
 class DayProgressNode;
 class GameGiftSelectLayer;
 class GameStoreAlertLayer;
+class InformAgainstLayer;
 
 // One table of a variant rule set: the Bear tables at 12 and 6 seats and the
 // standard table at 6 (MainGameOfBearScene, MainGameOfBearModeScene,
@@ -67,6 +71,7 @@ class GameStoreAlertLayer;
 //   VariantTableSceneLayout.cpp  building the table from its designer layouts
 //   VariantTableSceneStates.cpp  the poll and the entry into each game state
 //   VariantTableSceneMarks.cpp   seat marks, the bottom panel, the table's animations
+//   VariantTableSceneInput.cpp   seat taps, buttons, the phase layers' answers, gifts
 class VariantTableScene : public KZScene {
 public:
     ~VariantTableScene() override;
@@ -107,15 +112,23 @@ public:
     void stopTimeEndAnimation();
     void addTimeSuccessAnimation();
 
-    // ---- Hooks for the player's input: the seat taps and the buttons'
-    // actions. The seat-tap callback handed to every head, and the buttons,
-    // call these.
+    // ---- The player's input (VariantTableSceneInput.cpp): the seat-tap
+    // callback handed to every head and the gift picker call these.
     void onSeatTapped(int seat);
     void onGiftPicked(int index);
+    // The report dialog of a seat of the table, filled from the table state.
+    void showInformAgainstLayer(int seat);
+
+    // ---- The day's tally boards (VariantTableSceneBoards.cpp)
+    void showSheriffElectionVoterResult();
+    void showSheriffElectionResult();
+    void showOutPersonVoterResultLayer();
+    // The deaths of the exile, only while the table shows the exile result.
+    void showDeadInfoNotice();
 
     // ---- Read by tests and by the input
     int gameState() const { return _gameState; }
-    int stateTime() const { return _stateTime; }
+    int stateTime() const { return _countdown.seconds(); }
     int showDay() const { return _showDay; }
     HeadBoxOfGameNode* head(int seat) const;
     const engine::Vector<HeadBoxOfGameNode*>& heads() const { return _headBoxes; }
@@ -129,6 +142,11 @@ public:
     engine::Node* voteSignNode() const { return _signVetorSkillNode; }
     engine::Node* reconnectNode() const { return _reConnectNode; }
     const TableGiftDispatch& gifts() const { return _gifts; }
+    engine::Node* sheriffBoardNode() const { return _policeElectedTicketsNode; }
+    engine::Node* exileBoardNode() const { return _outPersonTicketsNode; }
+    engine::Node* sheriffResultNode() const { return _policeElectedResultNode; }
+    const TableVoteBoard& sheriffBoard() const { return _sheriffBoard; }
+    const TableVoteBoard& exileBoard() const { return _exileBoard; }
     // The phase layers, in the order each state is told to them.
     const TablePhaseLayers& phaseLayers() const { return _phaseLayers; }
 
@@ -142,10 +160,8 @@ protected:
     // The vote boards' state: a sheriff tally already held on screen as a
     // tie, and the boards' heads (index = seat, then the abstention sign).
     bool _sheriffVoteTied = false;
-    engine::Vector<engine::Node*> _sheriffVoterHeads;
-    engine::Vector<engine::Node*> _sheriffVoteeHeads;
-    engine::Vector<engine::Node*> _exileVoterHeads;
-    engine::Vector<engine::Node*> _exileVoteeHeads;
+    TableVoteBoard _sheriffBoard;
+    TableVoteBoard _exileBoard;
 
 private:
     void registerNotification();
@@ -170,6 +186,8 @@ private:
     // State entry.
     void playEntrySound(int state);
     void enterCountdown(int state, bool countdownRuns, bool barRuns);
+    // Hides what VariantRules::hiddenOnEntry lists for the state.
+    void hideOnEntry(int state);
     void enterGameOver(TableRules::EntryPass pass);
     void showStarChange();
     void applyHands(VariantRules::Hands hands);
@@ -188,9 +206,25 @@ private:
 
     TableRules::LocalPlayer self() const;
 
+    // Tally boards.
+    void loadSheriffElectionVoterLayer();
+    void loadOutPersonVoterResultLayer();
+    void noticeDeaths();
+    void showDeaths(int first, int second);
+
+    // Input.
+    void wireInput();
+    TablePlayRules::SeatTapContext tapContext(int seat) const;
+    bool deadSkillPromptOpen() const;
+    void showPrompt(VariantPlayRules::Prompt prompt, bool visible);
+    // State 10 at the 6-seat standard table: the hunter's or the badge's prompt.
+    void showDeadSkillPrompt();
+    void daySkillPressed();
+    void deadPlayerGivesUp();
+
     VariantTraits _traits;
     int _gameState = -1;
-    int _stateTime = 0;
+    TableCountdown _countdown;  // the state's seconds; -1 for up to a second once run out
     int _showDay = 0;
     int _builtSeat = -2;
     int _builtIdentity = -2;
@@ -246,6 +280,7 @@ private:
     DayHunterSkillLayer* _dayHunterSkillLayer = nullptr;
     GameOverLayer* _gameOverLayer = nullptr;
     SetupOfGameLayer* _setupOfGameLayer = nullptr;
+    InformAgainstLayer* _informAgainstLayer = nullptr;
     engine::Node* _reConnectNode = nullptr;
     GameGiftSelectLayer* _giftSelectLayer = nullptr;
     TableGiftDispatch _gifts;  // the seats' gift displays and the thrown gifts

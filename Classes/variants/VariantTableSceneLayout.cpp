@@ -14,6 +14,7 @@
 #include "GameStoreAlertLayer.h"
 #include "HeadBoxOfGameNode.h"
 #include "IdentityShowLayer.h"
+#include "InformAgainstLayer.h"
 #include "KZHelpTool.h"
 #include "KnightDuelLayer.h"
 #include "NightCommonLayer.h"
@@ -57,11 +58,6 @@ T* addHidden(T* node, engine::Node* parent, int z) {
     node->setVisible(false);
     if (parent) parent->addChild(node, z);
     return node;
-}
-
-// A click listener on `button`, when there is one.
-void onClick(engine::ui::Button* button, std::function<void()> action) {
-    if (button) button->addClickEventListener([action](engine::Ref*) { action(); });
 }
 }  // namespace
 
@@ -113,6 +109,9 @@ void VariantTableScene::loadSubview() {
 
     _setupOfGameLayer = addHidden(SetupOfGameLayer::create(), this, 56);
     if (_setupOfGameLayer) _setupOfGameLayer->setupQuiteGameBtnClickedCallback([this] { quitGame(); });
+    // A report goes to no server (the table protocol carries no reason), so
+    // a chosen reason only closes the card and claims no success.
+    _informAgainstLayer = addHidden(InformAgainstLayer::create(), this, 55);
     _reConnectNode = addHidden(loadLayout("ReConnectLayer/ReConnectLayer.csb"), this, 59);
 
     buildPhaseLayers();
@@ -120,6 +119,8 @@ void VariantTableScene::loadSubview() {
     _dayProgressNode = DayProgressNode::create();
     if (_dayProgressNode) _dayProgressNode->setPosition(495, 109.5f);
     addHidden(_dayProgressNode, this, 32);
+
+    wireInput();  // once everything it answers for is built
 }
 
 void VariantTableScene::buildIdentityCard() {
@@ -152,20 +153,17 @@ void VariantTableScene::buildIdentityCard() {
 
 void VariantTableScene::wireButtons() {
     _btn_setup = W::findAs<engine::ui::Button>(_rootNode, "btn_setup");
-    onClick(_btn_setup, [this] { W::setVisible(_setupOfGameLayer, true); });
     _btn_addTime = W::findAs<engine::ui::Button>(_rootNode, "btn_addTime");
     if (_btn_addTime) {
         _btn_addTime->setEnabled(false);
         W::setText(_btn_addTime, "txt_zs", KZHelpTool::conversionBigUnit(PayData::payAddTime));
     }
     _btn_piaoxing = W::findAs<engine::ui::Button>(_rootNode, "btn_piaoxing");
-    onClick(_btn_piaoxing, [this] { selectGiftAndRoleBtnWithIndex(0, false); });
     _btn_luoji = W::findAs<engine::ui::Button>(_rootNode, "btn_luoji");
     if (_btn_luoji) _btn_luoji->setEnabled(true);
     _txt_zs = W::findAs<engine::ui::Text>(W::find(_rootNode, "s_zs_sign"), "txt_zs");
     if (_txt_zs) _txt_zs->setString(KZHelpTool::conversionBigUnit(UserData::money));
     _btn_role = W::findAs<engine::ui::Button>(_rootNode, "btn_role");
-    onClick(_btn_role, [this] { selectGiftAndRoleBtnWithIndex(1, false); });
 }
 
 void VariantTableScene::buildHeads() {
@@ -211,6 +209,8 @@ void VariantTableScene::buildPhaseLayers() {
     _speakLayer = addHidden(SpeakLayer::create(), this, 10);
     _sheriffElectedLayer = addHidden(SheriffElectedLayer::create(), this, 10);
 
+    loadSheriffElectionVoterLayer();
+    loadOutPersonVoterResultLayer();
     _policeElectedResultNode = addHidden(
         loadLayout("PoliceElectedResultLayer/PoliceElectedResultLayer.csb", &_policeElectedResultTimeline), this, 12);
     if (engine::Node* resultHead = engine::LayoutLoader::createNode("HeadKuangNode/HeadKuangNode.csb")) {
@@ -229,6 +229,10 @@ void VariantTableScene::buildPhaseLayers() {
         _dayBearRoarReminderLayer = addHidden(DayBearRoarReminderLayer::create(), this, 11);
         _knightDuelLayer = addHidden(KnightDuelLayer::create(), this, 17);
     }
+    // The layers that name a seat the server told take none beyond the table.
+    if (_nightWarlockSkillLayer) _nightWarlockSkillLayer->setSeatCount(seats());
+    if (_dayWorfBoomSkillLayer) _dayWorfBoomSkillLayer->setSeatCount(seats());
+    if (_knightDuelLayer) _knightDuelLayer->setSeatCount(seats());
     _gameOverLayer = addHidden(GameOverLayer::create(_traits.rulesType), this, 40);
     if (_gameOverLayer) _gameOverLayer->setupGameOverOkCallback([this] { quitGame(); });
 

@@ -21,10 +21,9 @@ using namespace TableRules;
 using W = WidgetLookup;
 
 namespace {
-// The speaker's bar turns red in its last ten seconds.
-constexpr int kSpeechWarning = 10;
 const engine::Vec2 kToastPosition(495, 100);
 constexpr int kToastZOrder = 99;
+const char* const kTimeEndAnimation = "sayTimeEndAnimation";
 }  // namespace
 
 void VariantTableScene::getSpokesperson() {
@@ -36,7 +35,8 @@ void VariantTableScene::getSpokesperson() {
     } else {
         W::setVisible(_rootNode, "s_bg", false);
         if (const int cue = speakerCue(_gameState, speaker, _traits.table)) MiMusic::getInstrins()->showEffic(cue);
-        resetStateTime(UserData::miTime, kSpeechWarning);
+        // The speaker's bar turns red when the speech warning starts.
+        resetStateTime(UserData::miTime, TableCountdown::kSpeechWarningSeconds);
         W::setVisible(_dayProgressNode, true);
         // Listeners see the gift picker, ready to throw at the speaker.
         selectGiftAndRoleBtnWithIndex(me.sits(speaker) ? 1 : 0, false);
@@ -162,26 +162,13 @@ void VariantTableScene::showLianziAnimation() {
 }
 
 void VariantTableScene::showTimeEndAnimation() {
-    if (!_sceneTimeline || _sceneTimeline->isPlaying()) return;
-    W::setVisible(_rootNode, "s_videoSignBlue_0", false);
-    W::setVisible(_rootNode, "s_videoSignBlue_1", false);
-    W::setVisible(_rootNode, "s_videoSignRed_0", true);
-    W::setVisible(_rootNode, "s_videoSignRed_1", true);
-    _sceneTimeline->play("sayTimeEndAnimation", true);
+    TableCountdown::showWarning(_rootNode, _sceneTimeline, kTimeEndAnimation, true);
 }
 
 void VariantTableScene::stopTimeEndAnimation() {
-    if (_sceneTimeline) _sceneTimeline->pause();
-    W::setVisible(_rootNode, "s_videoSignBlue_0", true);
-    W::setVisible(_rootNode, "s_videoSignBlue_1", true);
-    W::setVisible(_rootNode, "s_videoSignRed_0", false);
-    W::setVisible(_rootNode, "s_videoSignRed_1", false);
+    TableCountdown::showWarning(_rootNode, _sceneTimeline, kTimeEndAnimation, false);
 }
 
 void VariantTableScene::addTimeSuccessAnimation() {
     KZToastUtil::makeToast(this, "commonImage/toast_addTimeSuccess.png", kToastPosition, kToastZOrder);
 }
-
-void VariantTableScene::onSeatTapped(int) {}
-
-void VariantTableScene::onGiftPicked(int) {}

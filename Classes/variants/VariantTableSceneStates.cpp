@@ -137,10 +137,7 @@ void VariantTableScene::gameStateUpdate(EntryPass pass) {
     if (!_traits.soundLast && runs(EntryStep::Sound)) playEntrySound(state);
 
     // What earlier states left.
-    if (runs(EntryStep::Clear)) {
-        if (state != stateWhiteWolfKingKill) W::setVisible(_dayWorfBoomSkillLayer, false);
-        W::setVisible(_deadInfoNoticeLayer, false);
-    }
+    if (runs(EntryStep::Clear)) hideOnEntry(state);
     if (isSpeechState(state)) {
         if (runs(EntryStep::Animation)) showLianziAnimation();
         W::setVisible(_rootNode, "s_bg", false);
@@ -156,10 +153,18 @@ void VariantTableScene::gameStateUpdate(EntryPass pass) {
     if (runs(EntryStep::PhaseLayers)) {
         _phaseLayers.tell(state);
     }
+    if (runs(EntryStep::DeadSkill)) showDeadSkillPrompt();
     if (runs(EntryStep::Tally)) updateSheriffElectedResult();
     if (runs(EntryStep::Prompt)) updateSheriffSelectSpeakOrder();
     updateDeadInfoResult(runs(EntryStep::Notice), runs(EntryStep::Tally));
     if (state == stateKnightDuel && _traits.table.isBear() && runs(EntryStep::Clear)) nobodySpeaks();
+    if (state == stateExileVote && _traits.table.isBear() && runs(EntryStep::Clear)) {
+        // A day death before the vote (a knight's duel, the white wolf king)
+        // was shown when it came: the exile board must not count that seat
+        // as the one just exiled, nor the notice name it again.
+        PlayerData::nowDie1 = -1;
+        PlayerData::nowDie2 = -1;
+    }
     updatePlayerHandUpState();
     updateShowDaySkillButton();
     updateAddTimeBtnEnable();
@@ -172,6 +177,28 @@ void VariantTableScene::gameStateUpdate(EntryPass pass) {
     if (state == stateGameOver) enterGameOver(pass);
 
     if (_traits.soundLast && runs(EntryStep::Sound)) playEntrySound(state);
+}
+
+void VariantTableScene::hideOnEntry(int state) {
+    for (TablePart part : VariantRules::hiddenOnEntry(_traits.table, state)) {
+        switch (part) {
+            case TablePart::WolfBoomAnimation: W::setVisible(_dayWorfBoomSkillLayer, false); break;
+            case TablePart::SheriffResult:
+                W::setVisible(_policeElectedResultNode, false);
+                pauseTimeline(_policeElectedResultTimeline);
+                break;
+            case TablePart::SheriffTickets:
+                W::setVisible(_policeElectedTicketsNode, false);
+                pauseTimeline(_policeElectedTicketsTimeline);
+                break;
+            case TablePart::DeadInfo: W::setVisible(_deadInfoNoticeLayer, false); break;
+            case TablePart::ExileTickets:
+                W::setVisible(_outPersonTicketsNode, false);
+                pauseTimeline(_outPersonTicketsTimeline);
+                break;
+            default: break;  // not parts of these tables
+        }
+    }
 }
 
 void VariantTableScene::nobodySpeaks() {
@@ -210,16 +237,8 @@ void VariantTableScene::showStarChange() {
 }
 
 void VariantTableScene::updateSheriffElectedResult() {
-    if (_gameState == stateSheriffElected) {
-        // The election board (its heads and the tally) is drawn by the vote
-        // boards; the result panel goes with it.
-        W::setVisible(_policeElectedTicketsNode, true);
-        return;
-    }
-    W::setVisible(_policeElectedTicketsNode, false);
-    pauseTimeline(_policeElectedTicketsTimeline);
-    W::setVisible(_policeElectedResultNode, false);
-    pauseTimeline(_policeElectedResultTimeline);
+    // Other states hid the board and the result panel on entry.
+    if (_gameState == stateSheriffElected) showSheriffElectionVoterResult();
 }
 
 void VariantTableScene::updateSheriffSelectSpeakOrder() {
@@ -229,28 +248,12 @@ void VariantTableScene::updateSheriffSelectSpeakOrder() {
 }
 
 void VariantTableScene::updateDeadInfoResult(bool notice, bool tally) {
-    // A seat outside the table is nobody on the notice.
-    auto seatOrNobody = [this](int seat) { return _traits.table.isSeat(seat) ? seat : -1; };
     if (_gameState == stateDeathNotice && notice) {
-        if (_deadInfoNoticeLayer) {
-            _deadInfoNoticeLayer->setupDeadSeatId(seatOrNobody(PlayerData::nowDie1), seatOrNobody(PlayerData::nowDie2));
-            _deadInfoNoticeLayer->setVisible(true);
-        }
-        PlayerData::nowDie1 = -1;
-        PlayerData::nowDie2 = -1;
+        noticeDeaths();
     } else if (_gameState == stateExileResult) {
-        // The exile board draws its tally itself.
-        if (tally) W::setVisible(_outPersonTicketsNode, true);
+        if (tally) showOutPersonVoterResultLayer();
     } else if (_gameState == stateWhiteWolfKingSettle && _traits.table.isBear() && notice) {
-        W::setVisible(_dayWorfBoomSkillLayer, false);
-        if (_deadInfoNoticeLayer) {
-            _deadInfoNoticeLayer->setupDeadSeatId(seatOrNobody(PlayerData::whiteWorfKillSeatId), -1);
-            _deadInfoNoticeLayer->setVisible(true);
-        }
-    }
-    if (_gameState != stateExileResult) {
-        W::setVisible(_outPersonTicketsNode, false);
-        pauseTimeline(_outPersonTicketsTimeline);
+        showDeaths(PlayerData::whiteWorfKillSeatId, -1);
     }
 }
 
@@ -294,5 +297,4 @@ void VariantTableScene::resetAllResources() {
     PlayerData::isTiredUp = false;
     PlayerData::nowDie1 = -1;
     PlayerData::nowDie2 = -1;
-    W::setVisible(_deadInfoNoticeLayer, false);
 }

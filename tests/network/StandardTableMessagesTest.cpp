@@ -399,6 +399,35 @@ TEST_F(StandardTableMessages_, TheGiftSnapshotRebuildsEachSeatWithFiveGoodSlots)
     EXPECT_EQ(_lobbyRequests.size(), 1u);
 }
 
+// Gifts told between a rejoin's gift record and the table's redraw from it
+// join the record (the redraw would wipe them off the displays); once the
+// table has redrawn, thrown gifts go to the table's queue again.
+TEST_F(StandardTableMessages_, GiftsToldBeforeTheRedrawOfARejoinJoinItsRecord) {
+    PlayerData::resetAll();
+    const auto result = feed(concat({{"<#RECON_DJ#>", 2, 0, 1, 1, 3, 4, 5, 0},
+                                     {"<#RENG_DJ#>", 0, 101, 0, 0},
+                                     {"<#RENG_DJ#>", 0, 101, 0, 0},
+                                     {"<#RENG_DJ#>", 5, 2, 7, 8},
+                                     {"<#CLEAN#>", 0},
+                                     {"<#RENG_DJ#>", 11, 103, 0, 0}}));
+    ASSERT_FALSE(result.failed);
+    ASSERT_EQ(result.messages.size(), 6u);
+    EXPECT_TRUE(PlayerData::isRefreshAllGiftList);
+    EXPECT_TRUE(PlayerData::receivedGiftContainer.empty());
+    EXPECT_EQ(PlayerData::playerGoodGiftTypeArray[0][0], 101);
+    EXPECT_EQ(PlayerData::playerGoodGiftNumber[0][0], 2);
+    EXPECT_TRUE(PlayerData::playerBadGiftArray[0].empty());  // wiped
+    ASSERT_EQ(PlayerData::playerBadGiftArray[5].size(), 1u);
+    EXPECT_EQ(PlayerData::playerBadGiftArray[5].at(0)->getGiftPointX(), 7);
+    EXPECT_EQ(PlayerData::playerGoodGiftTypeArray[11][0], 103);
+
+    // The table redrew: the next gift is shown as thrown.
+    PlayerData::isRefreshAllGiftList = false;
+    ASSERT_FALSE(feed({"<#RENG_DJ#>", 3, 100, 0, 0}).failed);
+    ASSERT_EQ(PlayerData::receivedGiftContainer.size(), 1u);
+    EXPECT_EQ(PlayerData::playerGoodGiftTypeArray[3][0], 0);
+}
+
 TEST_F(StandardTableMessages_, KeepAliveUnknownTagsAndFieldlessTagsLeaveTheStreamInStep) {
     // "<#GUARD_ONE#>" carries nothing towards the client: the next string is a tag.
     const auto result = feed(concat({{"<#!#>"}, {"<#SOMETHING_NEW#>"}, {"<#GUARD_ONE#>"}, {"<#DAY_TIME#>", 4},

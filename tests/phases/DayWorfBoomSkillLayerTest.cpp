@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "DayWorfBoomSkillLayer.h"
 #include "KZImageView.h"
 #include "PhaseTest.h"
@@ -67,6 +71,17 @@ TEST_F(DayWorfBoomSkillLayerTest, ASeatOutsideTheTableIsConsumedAndReadsNothing)
     EXPECT_EQ(PlayerData::boomID, -1);
     EXPECT_EQ(shown.number, "");
     EXPECT_EQ(shown.text, "");
+}
+
+TEST_F(DayWorfBoomSkillLayerTest, AtASixSeatTableASeatBeyondItReadsNothing) {
+    layer->setSeatCount(6);
+    for (const auto& [seat, text] : std::vector<std::pair<int, std::string>>{{5, "6"}, {6, ""}, {9, ""}}) {
+        PlayerData::boomID = seat;
+        showAndHide();
+        EXPECT_EQ(PlayerData::boomID, -1) << seat;
+        EXPECT_EQ(shown.text, text) << seat;
+        EXPECT_EQ(shown.number, text.empty() ? "" : "commonImage/mgs_number_6.png") << seat;
+    }
 }
 
 }  // namespace

@@ -127,4 +127,29 @@ TEST_F(KnightDuelLayerTest, SeatsOutsideTheTableReadNothing) {
     EXPECT_TRUE(panel->isVisible());
 }
 
+TEST_F(KnightDuelLayerTest, AtASixSeatTableSeatsBeyondItAreNobody) {
+    layer->setSeatCount(6);
+    struct Case {
+        int knight, enemy;
+        bool knightDied;
+        const char* title;
+        bool knightNumber, enemyNumber, deadNumber;
+    };
+    for (const Case& c : {Case{2, 5, false, "3号玩家向6号玩家发起决斗", true, true, true},
+                          Case{2, 9, false, "", true, false, false},
+                          Case{6, 1, true, "", false, true, false},
+                          Case{8, 2, false, "", false, true, true}}) {
+        PlayerData::knightSeatId = c.knight;
+        PlayerData::knightEnemySeatId = c.enemy;
+        PlayerData::isKnightDeadOfDuel = c.knightDied;
+        layer->updateGameState(19);
+        const std::string where = std::to_string(c.knight) + " vs " + std::to_string(c.enemy);
+        EXPECT_EQ(title->getString(), c.title) << where;
+        EXPECT_EQ(knightNumber->isVisible(), c.knightNumber) << where;
+        EXPECT_EQ(enemyNumber->isVisible(), c.enemyNumber) << where;
+        EXPECT_EQ(deadNumber->isVisible(), c.deadNumber) << where;
+        layer->updateGameState(20);
+    }
+}
+
 }  // namespace

@@ -88,6 +88,23 @@ TEST_F(WitchTest, TheAntidotePhaseTellsTheVictimAndWhetherTheAntidoteMayBeUsed) 
     }
 }
 
+TEST_F(WitchTest, AtASixSeatTableAVictimBeyondItIsNobody) {
+    layer->setSeatCount(6);
+    struct Case {
+        int victim;
+        const char* info;
+        bool okEnabled;
+    };
+    for (const Case& c : {Case{5, "号玩家死亡", true}, Case{6, "无人死亡", false}, Case{8, "无人死亡", false}}) {
+        layer->setVisible(false);
+        night(c.victim, 1, 1);
+        EXPECT_EQ(deadNumber->isVisible(), c.okEnabled) << c.victim;
+        EXPECT_EQ(deadInfo->getString(), c.info) << c.victim;
+        EXPECT_EQ(ok->isEnabled(), c.okEnabled) << c.victim;
+    }
+    EXPECT_EQ(deadNumber->getString(), "6");  // seat 5, the last one, was told
+}
+
 TEST_F(WitchTest, SavingReportsPhaseZeroAndFadesOutOnce) {
     std::vector<std::pair<int, bool>> calls;
     layer->setupCompleteCallback([&calls](int phase, bool used) { calls.emplace_back(phase, used); });

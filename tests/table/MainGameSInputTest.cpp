@@ -13,6 +13,7 @@
 #include "PayData.h"
 #include "PlayerData.h"
 #include "RQSocketUtilMain.h"
+#include "TableCases.h"
 #include "TableSceneTest.h"
 #include "UserData.h"
 #include "support/TouchHelper.h"
@@ -23,10 +24,7 @@ using testsupport::WireFields;
 
 namespace {
 
-const int kWolf = PlayerData::IDENTITY_WOLF, kVillager = PlayerData::IDENTITY_VILLAGER,
-          kHunter = PlayerData::IDENTITY_HUNTER, kProphet = PlayerData::IDENTITY_PROPHET,
-          kWitch = PlayerData::IDENTITY_WITCH, kGuard = PlayerData::IDENTITY_GUARD;
-enum Life { ALIVE, DEAD };
+using namespace tablecase;
 
 // One touch of a case: a seat head, a button of a view, or a gift of the picker.
 struct Step {
@@ -38,39 +36,7 @@ Step tap(int seat) { return Step{Step::Tap, seat, "", ""}; }
 Step press(const char* view, const char* name) { return Step{Step::Press, -1, view, name}; }
 Step pick(int index) { return Step{Step::Pick, index, "", ""}; }
 
-const WireFields kNight{"<#ACTION_1#>"};
-const WireFields kWitchTurn{"<#ACTION_2#>"};
-const WireFields kSignUp{"<#SHERIFF_1#>"};
-const WireFields kSheriffVote{"<#VOTER_1#>"};
-const WireFields kExileVote{"<#VOTE#>"};
-const WireFields kDaySpeech{"<#ALL_SAY#>"};
-const WireFields kDeadSkill{"<#HUNTER_SKILL#>"};
-WireFields speaker(int seat) { return {"<#CHANGE_SAY_SHERIFF#>", seat}; }
-WireFields dies(int seat) { return {"<#DIE_BY_SEAT#>", seat}; }
-WireFields sheriffIs(int seat) { return {"<#SHERIFF_SEAT_ID#>", seat}; }
-WireFields witchKnows(int antidotes, int poisons, int victim) { return {"<#WARLOCK_ALL#>", antidotes, poisons, victim}; }
-WireFields candidates(std::vector<int> seats) {
-    WireFields fields{"<#SHERIFF_ALL#>", static_cast<int>(seats.size())};
-    for (int seat : seats) fields.push_back(seat);
-    return fields;
-}
-WireFields tieBreak(std::vector<int> seats) {
-    WireFields fields{"<#PK_UP#>", static_cast<int>(seats.size())};
-    for (int seat : seats) fields.push_back(seat);
-    fields.push_back(1);
-    return fields;
-}
-
-struct InputCase {
-    const char* what;
-    int identity;
-    Life life;
-    std::vector<WireFields> server;  // what the server says first, one tick each
-    std::vector<Step> steps;
-    std::vector<WireFields> sent;  // the requests that follow, in order; nothing else
-    int money = 0;
-    int bullets = 1;
-};
+using InputCase = tablecase::InputCase<Step>;
 
 class MainGameSInputTest : public TableSceneTest {
 protected:
@@ -106,29 +72,16 @@ protected:
                 testsupport::pressByName(step.name, view);  // a hidden button takes nothing
                 break;
             }
-            case Step::Pick: {
-                auto* picker = findOfType<GameGiftSelectLayer>();
-                ASSERT_NE(picker, nullptr);
-                const int page = step.seat <= 4 ? 0 : step.seat <= 8 ? 1 : 2;
-                const int button = step.seat - (page == 0 ? 0 : page == 1 ? 4 : 8);
-                picker->getPageView()->scrollToPage(page);
-                engine::Node* pageNode = picker->getPageView()->getPage(page);
-                testsupport::pressByName("btn_item_" + std::to_string(button), pageNode);
-                break;
-            }
+            case Step::Pick: pickGift(step.seat); break;
         }
         play();
     }
 
     // The requests, then a marker: nothing else came before it.
-    void expectSent(const std::vector<WireFields>& sent) {
-        NetContral::setReady(true);
-        for (const WireFields& request : sent) EXPECT_TRUE(server.expect(connection, request));
-        EXPECT_TRUE(server.expect(connection, {"<#SET_READY#>"}));
-    }
+    void expectSent(const std::vector<WireFields>& sent) { expectOnlySent(sent); }
 
     void finish() {
-        RQSocketUtilMain::closeConnect();
+        closeTable();
         ++connection;
     }
 };

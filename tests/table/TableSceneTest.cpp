@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "GameGiftSelectLayer.h"
 #include "GameNetControlOfBear.h"
 #include "GameNetControlOfProphet.h"
 #include "GameSocketUtilOfBear.h"
@@ -21,7 +22,9 @@
 #include "WidgetLookup.h"
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
+#include "support/TouchHelper.h"
 
 using testsupport::WireFields;
 
@@ -158,6 +161,35 @@ std::string TableSceneTest::textOf(engine::Node* parent, const std::string& name
     auto* text = parent ? parent->findChild<engine::ui::Text*>(name) : nullptr;
     EXPECT_NE(text, nullptr) << name;
     return text ? text->getString() : std::string();
+}
+
+void TableSceneTest::expectOnlySent(const std::vector<WireFields>& sent) {
+    switch (_kind) {
+        case TableKind::Standard12: NetContral::setReady(true); break;
+        case TableKind::Bear12: NetContralForBearGame::setReady(true); break;
+        case TableKind::Bear6: GameNetControlOfBear::setReady(true); break;
+        case TableKind::Standard6: GameNetControlOfProphet::setReady(true); break;
+    }
+    for (const WireFields& request : sent) EXPECT_TRUE(server.expect(connection, request));
+    EXPECT_TRUE(server.expect(connection, {"<#SET_READY#>"}));
+}
+
+void TableSceneTest::closeTable() {
+    switch (_kind) {
+        case TableKind::Standard12: RQSocketUtilMain::closeConnect(); break;
+        case TableKind::Bear12: RQSocketUtilBear::closeConnect(); break;
+        case TableKind::Bear6: GameSocketUtilOfBear::closeConnect(); break;
+        case TableKind::Standard6: GameSocketUtilOfProphet::closeConnect(); break;
+    }
+}
+
+void TableSceneTest::pickGift(int index) {
+    auto* picker = findOfType<GameGiftSelectLayer>();
+    ASSERT_NE(picker, nullptr);
+    const int page = index <= 4 ? 0 : index <= 8 ? 1 : 2;
+    const int button = index - (page == 0 ? 0 : page == 1 ? 4 : 8);
+    picker->getPageView()->scrollToPage(page);
+    testsupport::pressByName("btn_item_" + std::to_string(button), picker->getPageView()->getPage(page));
 }
 
 namespace {

@@ -53,6 +53,16 @@ protected:
     template <class T>
     T* findOfType(engine::Node* root = nullptr) const;
 
+    // The table's connection received `sent` since the last check, and
+    // nothing else: a marker request sent now through the table's own facade
+    // comes right after them.
+    void expectOnlySent(const std::vector<testsupport::WireFields>& sent);
+    // The table connection of this kind, closed (its next connect opens a
+    // new one).
+    void closeTable();
+    // Presses the gift picker's button of `index` (1..10) on its page.
+    void pickGift(int index);
+
     // Effects and music heard since the last clear, as MiMusic numbers.
     std::vector<int> effectsHeard() const;
     std::vector<int> musicHeard() const;

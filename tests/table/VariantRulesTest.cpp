@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerData.h"
+#include "TableCases.h"
 #include "VariantRules.h"
 
 using namespace VariantRules;
@@ -14,18 +15,7 @@ const Table kBear12{12, 10};
 const Table kBear6{6, 12};
 const Table kStandard6{6, 2};
 
-enum : int {
-    kWolf = PlayerData::IDENTITY_WOLF,
-    kVillager = PlayerData::IDENTITY_VILLAGER,
-    kProphet = PlayerData::IDENTITY_PROPHET,
-    kWitch = PlayerData::IDENTITY_WITCH,
-    kGuard = PlayerData::IDENTITY_GUARD,
-    kHidden = PlayerData::IDENTITY_HIDDEN,
-    kGood = PlayerData::IDENTITY_GOOD,
-    kBear = PlayerData::IDENTITY_BEAR,
-    kKnight = PlayerData::IDENTITY_KNIGHT,
-    kWolfKing = PlayerData::IDENTITY_WHITE_WOLF_KING,
-};
+using namespace tablecase;
 
 LocalPlayer player(const Table& table, int seat, int identity, bool dead = false) {
     PlayerData::resetAll();
@@ -190,6 +180,46 @@ TEST(VariantRulesTest, HandsOnTheCandidatesChangeAndOnAStatesEntry) {
     for (const Case& c : cases) {
         EXPECT_EQ(handsOnCandidates(c.state), c.onCandidates) << c.state;
         EXPECT_EQ(handsOnEntry(c.state), c.onEntry) << c.state;
+    }
+}
+
+// What each state's entry hides, as letters in TablePart order: B the
+// self-destruction's overlay, R the sheriff's result, T the election board,
+// D the death notice, E the exile board.
+TEST(VariantRulesTest, EachStatesEntryHidesWhatEarlierStatesLeftButItsOwnBoardOrOverlay) {
+    using TableRules::TablePart;
+    auto letters = [](const std::vector<TablePart>& parts) {
+        std::string out;
+        for (TablePart part : parts) {
+            switch (part) {
+                case TablePart::WolfBoomAnimation: out += 'B'; break;
+                case TablePart::SheriffResult: out += 'R'; break;
+                case TablePart::SheriffTickets: out += 'T'; break;
+                case TablePart::DeadInfo: out += 'D'; break;
+                case TablePart::ExileTickets: out += 'E'; break;
+                default: out += '?'; break;
+            }
+        }
+        return out;
+    };
+    struct Case {
+        Table table;
+        int state;
+        const char* hidden;
+    } cases[] = {
+        {kBear12, 1, "BRTDE"},      {kStandard6, 2, "BRTDE"}, {kBear6, 16, "BRTDE"},
+        // The tally states keep their own board.
+        {kBear12, 7, "BDE"},        {kStandard6, 7, "BDE"},   {kBear6, 13, "BRTD"},
+        // The Bear states: the white wolf king's explosion keeps the
+        // self-destruction on show; its settling and the others hide it.
+        {kBear12, 17, "BRTDE"},     {kBear6, 18, "BRTDE"},    {kBear12, 19, "BRTDE"},
+        {kBear12, 20, "RTDE"},      {kBear6, 20, "RTDE"},     {kBear6, 21, "BRTDE"},
+        // Not a state of the standard table, nor of any table.
+        {kStandard6, 20, "BRTDE"},  {kBear12, 999, "BRTDE"},  {kBear6, 42, "BRTDE"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(letters(hiddenOnEntry(c.table, c.state)), c.hidden)
+            << c.state << " at " << c.table.seats << "/" << c.table.rulesType;
     }
 }
 

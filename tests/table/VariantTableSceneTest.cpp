@@ -15,6 +15,8 @@
 #include "GameTournamentLayer.h"
 #include "HeadBoxOfGameNode.h"
 #include "IdentityShowLayer.h"
+#include "InformAgainstLayer.h"
+#include "InformAgainstUserInfoModel.h"
 #include "KnightDuelLayer.h"
 #include "LocalStateData.h"
 #include "MainMenuScene.h"
@@ -26,6 +28,7 @@
 #include "PayData.h"
 #include "PlayerData.h"
 #include "SetupOfGameLayer.h"
+#include "TableCases.h"
 #include "TableSceneTest.h"
 #include "UserData.h"
 #include "VariantTableScene.h"
@@ -36,6 +39,7 @@
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/TouchHelper.h"
 #include "support/VoiceCalls.h"
 
 using testsupport::WireFields;
@@ -43,37 +47,12 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-enum : int {
-    kWolf = PlayerData::IDENTITY_WOLF,
-    kVillager = PlayerData::IDENTITY_VILLAGER,
-    kHunter = PlayerData::IDENTITY_HUNTER,
-    kProphet = PlayerData::IDENTITY_PROPHET,
-    kWitch = PlayerData::IDENTITY_WITCH,
-    kGuard = PlayerData::IDENTITY_GUARD,
-    kHidden = PlayerData::IDENTITY_HIDDEN,
-    kGood = PlayerData::IDENTITY_GOOD,
-    kBear = PlayerData::IDENTITY_BEAR,
-    kKnight = PlayerData::IDENTITY_KNIGHT,
-    kWolfKing = PlayerData::IDENTITY_WHITE_WOLF_KING,
-};
+using namespace tablecase;
 
 const TableKind kVariants[] = {TableKind::Bear12, TableKind::Bear6, TableKind::Standard6};
 
-std::string kindName(TableKind kind) {
-    switch (kind) {
-        case TableKind::Bear12: return "Bear12";
-        case TableKind::Bear6: return "Bear6";
-        case TableKind::Standard6: return "Standard6";
-        case TableKind::Standard12: return "Standard12";
-    }
-    return "";
-}
-
-bool isBear(TableKind kind) { return kind == TableKind::Bear12 || kind == TableKind::Bear6; }
-int seatsOf(TableKind kind) { return kind == TableKind::Bear12 ? 12 : 6; }
-
 class VariantTableTest : public TableSceneTest {
-protected:
+public:  // the case table takes pointers to these helpers
     void SetUp() override {
         TableSceneTest::SetUp();
         PayData::payAddTime = 20;
@@ -225,7 +204,8 @@ TEST_P(EachVariant, PanelsAndLayersStackAtTheirZOrders) {
         {variant->voteSignNode(), 31},    {variant->wolfKillSignNode(), 31},
         {variant->dayProgressNode(), 32}, {findOfType<IdentityShowLayer>(), 39},
         {findOfType<GameOverLayer>(), 40}, {findOfType<GameStoreAlertLayer>(), 54},
-        {findOfType<SetupOfGameLayer>(), 56}, {variant->reconnectNode(), 59},
+        {findOfType<InformAgainstLayer>(), 55}, {findOfType<SetupOfGameLayer>(), 56},
+        {variant->reconnectNode(), 59},
         {findOfType<NightCommonLayer>(), 22}, {findOfType<NightWorfSkillLayer>(), 24},
         {findOfType<NightWarlockSkillLayer>(), 21}, {findOfType<DeadInfoNoticeLayer>(), 17},
     };
@@ -247,6 +227,28 @@ TEST_P(EachVariant, PanelsAndLayersStackAtTheirZOrders) {
     EXPECT_TRUE(shownInRoot("n_userIDSign"));
     EXPECT_FALSE(variant->addTimeButton()->isEnabled());
     EXPECT_EQ(testsupport::voiceCalls(voice).front(), "joinChannel(channel_31,4)");
+}
+
+// The report dialog is the table's, hidden until a seat's card opens it; a
+// chosen reason closes it, goes to no server and claims no success.
+TEST_P(EachVariant, AReportClosesTheCardClaimsNoSuccessAndSendsNothing) {
+    start(GetParam(), kVillager);
+    auto* dialog = findOfType<InformAgainstLayer>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+    InformAgainstUserInfoModel player;
+    player.name = "player2";
+    player.head = "nopic";
+    dialog->showInformAgainstLayerWithModel(&player);
+    ASSERT_TRUE(testsupport::pressByName("informBtn", dialog));
+    ASSERT_TRUE(testsupport::pressByName("Btn_2", dialog));
+    EXPECT_FALSE(dialog->isVisible());
+    play(1.0);
+    for (engine::Node* child : variant->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        EXPECT_FALSE(sprite && sprite->getTextureName() == "commonImage/toast_jubaoSuccess.png");
+    }
+    EXPECT_TRUE(server.expectNothingMore(connection));
 }
 
 TEST_F(VariantTableTest, OtherSeatsShowKnownWolvesAsWolvesAndTheOwnSeatItsIdentity) {
@@ -350,6 +352,26 @@ TEST_P(EachVariant, EachStateIsEnteredWithItsSoundCountdownBarLayersAndDaySkill)
         EXPECT_TRUE(shownInRoot("n_userIDSign"));
         EXPECT_EQ(shownInRoot("s_bg"), c.state != 5 && c.state != 9 && c.state != 14 && c.state != 16);
     }
+}
+
+// A wolf's self-destruction stays on show while the white wolf king takes
+// his victim and goes when the victim is told; the notice of an earlier state
+// goes with the next entry.
+TEST_P(EachVariant, TheSelfDestructionStaysThroughTheWhiteWolfKingsKillAndGoesAfter) {
+    const bool bear = isBear(GetParam());
+    start(GetParam(), kVillager);
+    enter(8);
+    ASSERT_TRUE(layerShown<DeadInfoNoticeLayer>());
+    enter(16);
+    EXPECT_FALSE(layerShown<DeadInfoNoticeLayer>());
+    serverSays({"<#BOOM_NOW#>", 2});
+    play();
+    ASSERT_TRUE(layerShown<DayWorfBoomSkillLayer>());
+    enter(20);
+    EXPECT_EQ(layerShown<DayWorfBoomSkillLayer>(), bear);
+    enter(21);
+    EXPECT_FALSE(layerShown<DayWorfBoomSkillLayer>());
+    EXPECT_EQ(layerShown<DeadInfoNoticeLayer>(), bear);
 }
 
 TEST_P(EachVariant, ASpeakerRefreshCuesTheSeatShowsOnlyItsGiftsAndFollowsTheAddTimeRule) {
@@ -488,6 +510,19 @@ TEST_P(EachVariant, TheCountdownRunsDownClampsAndWarnsInTheLastTenSecondsOfASpee
     play(1.0);
     EXPECT_FALSE(shownInRoot("s_videoSignRed_0"));
     EXPECT_TRUE(shownInRoot("s_videoSignBlue_0"));
+}
+
+TEST_P(EachVariant, TheSpeechWarningLoopsTheTablesOwnTimeEndAnimation) {
+    start(GetParam(), kVillager);
+    UserData::miTime = 12;
+    enter(16);
+    serverSays({"<#CHANGE_SAY_SHERIFF#>", 1});
+    play();
+    auto* timeline = dynamic_cast<engine::Timeline*>(root()->getActionByTag(-1));
+    ASSERT_NE(timeline, nullptr);
+    play(6.0);
+    EXPECT_TRUE(timeline->isPlaying());
+    EXPECT_EQ(timeline->getCurrentAnimationName(), "sayTimeEndAnimation");
 }
 
 TEST_P(EachVariant, ADayChangeShowsWithinASecond) {

@@ -340,6 +340,30 @@ RotateBy* RotateBy::create(float duration, float degrees) {
     return autoreleased(action);
 }
 
+Blink* Blink::create(float duration, unsigned times) {
+    auto* action = new Blink();
+    action->initWithDuration(duration);
+    action->_times = times == 0 ? 1 : times;
+    return autoreleased(action);
+}
+
+void Blink::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _originalVisible = target->isVisible();
+}
+
+void Blink::update(float t) {
+    if (!_target) return;
+    if (t >= 1.f) {
+        _target->setVisible(_originalVisible);
+        return;
+    }
+    // Each blink is hidden for its first half and shown for its second.
+    const float slice = 1.f / static_cast<float>(_times);
+    const float into = std::fmod(t, slice);
+    _target->setVisible(into >= slice / 2);
+}
+
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     auto* action = new FadeTo();
     action->initWithDuration(duration);

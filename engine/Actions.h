@@ -209,6 +209,20 @@ public:
     static RotateBy* create(float duration, float degrees);
 };
 
+// Hides and shows its target `times` times over the duration, then leaves
+// it as visible as it was at the start.
+class Blink : public ActionInterval {
+public:
+    static Blink* create(float duration, unsigned times);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    unsigned getTimes() const { return _times; }
+
+protected:
+    unsigned _times = 1;
+    bool _originalVisible = true;
+};
+
 class FadeTo : public ActionInterval {
 public:
     static FadeTo* create(float duration, uint8_t opacity);

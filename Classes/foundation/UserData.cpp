@@ -215,3 +215,8 @@ UserInfoModel* UserData::teamPlayer(int slot) {
     if (slot < 0 || slot >= TEAM_SLOT_COUNT) return nullptr;
     return allTeamPlayers[slot];
 }
+
+bool UserData::isTeamOwner() {
+    const UserInfoModel* owner = teamPlayer(houseOwnerOfTeam);
+    return owner && !owner->userId.empty() && owner->userId == userID;
+}

@@ -126,6 +126,10 @@ public:
                               const std::string& head, int level);
     // The slot's record, or null for a slot outside 0..11.
     static UserInfoModel* teamPlayer(int slot);
+    // Whether the logged-in player owns the team room: the owner's slot is
+    // one of the twelve and holds his (non-empty) id. Any other owner index
+    // means the room has no owner.
+    static bool isTeamOwner();
 
 private:
     static void dropHeadTexture(const std::string& head);

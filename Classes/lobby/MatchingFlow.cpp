@@ -6,23 +6,27 @@
 #include "MatchLoadingLayer.h"
 #include "MatchNetControl.h"
 #include "MatchSuccessLayer.h"
+#include "NetContral.h"
 #include "PlayerData.h"
 #include "SnatchIdentityScene.h"
 #include "TableSceneFactory.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
-void MatchingFlow::build(KZScene* owner, int seats, int loadingZ, int successZ) {
+bool MatchingFlow::hasTeamTable(int rules) {
+    return rules == LocalStateData::RULES_STANDARD_12 || rules == LocalStateData::RULES_BEAR_12;
+}
+
+void MatchingFlow::build(KZScene* owner, int seats, int loadingZ, int successZ, Kind kind) {
     _owner = owner;
+    _kind = kind;
     _loading = MatchLoadingLayer::create([this] { cancel(); });
     if (_loading) {
         _loading->setVisible(false);
         owner->addChild(_loading, loadingZ);
     }
     const auto type = seats == 6 ? MatchSuccessLayer::MatchPlayerNumberType6 : MatchSuccessLayer::MatchPlayerNumberType12;
-    _success = MatchSuccessLayer::create(
-        type, [] { MatchNetControl::setReady(LocalStateData::gameRulesType, true); },
-        [this] { enterMainGame(false); });
+    _success = MatchSuccessLayer::create(type, [this] { ready(); }, [this] { enterMainGame(false); });
     if (_success) {
         // Nobody started the game before the countdown ran out: the server
         // is told the search is over, so the next search opens a new one.
@@ -36,7 +40,8 @@ void MatchingFlow::startMatching() {
     if (!_owner) return;
     if (_loading) _loading->setVisible(true);
     _searching = true;
-    MatchNetControl::isMatchingGames(LocalStateData::gameRulesType, true);
+    _searchRules = LocalStateData::gameRulesType;
+    if (_kind == Kind::Solo) MatchNetControl::isMatchingGames(_searchRules, true);
     _owner->schedule([this](float) { poll(); }, 0.1f, kPollKey);
 }
 
@@ -46,15 +51,32 @@ void MatchingFlow::stopMatching() {
     if (_loading) _loading->setVisible(false);
 }
 
+void MatchingFlow::searchEnded() {
+    stopMatching();
+    if (isInReadyCheck()) _success->setVisible(false);
+}
+
 void MatchingFlow::cancel() {
     if (_owner) _owner->unschedule(kPollKey);
     _searching = false;
     engine::log("取消匹配");
-    MatchNetControl::isMatchingGames(LocalStateData::gameRulesType, false);
+    if (_kind == Kind::Team) {
+        NetContral::sendCancelTeamMatch();
+    } else {
+        MatchNetControl::isMatchingGames(_searchRules, false);
+    }
+}
+
+void MatchingFlow::ready() {
+    const int rules = LocalStateData::gameRulesType;
+    if (_kind == Kind::Team && !hasTeamTable(rules)) return;
+    MatchNetControl::setReady(rules, true);
 }
 
 void MatchingFlow::poll() {
     if (PlayerData::isReLoad) {
+        // A team search has no rejoin path: it waits.
+        if (_kind == Kind::Team) return;
         engine::log("重连成功");
         stopMatching();
         enterMainGame(true);
@@ -74,7 +96,7 @@ void MatchingFlow::enterMainGame(bool reload) {
         next = LoadingScene::create();
     } else if (PlayerData::isEnterSnatchIdStage) {
         next = SnatchIdentityScene::create();
-    } else if (PlayerData::isEnterGame) {
+    } else if (PlayerData::isEnterGame && (_kind == Kind::Solo || hasTeamTable(LocalStateData::gameRulesType))) {
         next = TableSceneFactory::create(LocalStateData::gameRulesType);
     }
     if (!next) return;
@@ -88,5 +110,13 @@ void MatchingFlow::ownerExits() {
     if (!_searching && !readyCheck) return;
     if (readyCheck) _success->setVisible(false);
     if (_loading) _loading->setVisible(false);
-    cancel();
+    if (_kind == Kind::Solo) {
+        cancel();
+        return;
+    }
+    // The room is gone: its table connection goes with it, as when the
+    // server cancels the search.
+    if (_owner) _owner->unschedule(kPollKey);
+    _searching = false;
+    if (hasTeamTable(_searchRules)) MatchNetControl::isMatchingGames(_searchRules, false);
 }

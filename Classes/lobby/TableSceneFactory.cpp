@@ -1,6 +1,9 @@
 #include "TableSceneFactory.h"
 
 #include "LocalStateData.h"
+#include "MainGameOfBearModeScene.h"
+#include "MainGameOfBearScene.h"
+#include "MainGameOfProphetScene.h"
 #include "MainGameS.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -8,13 +11,9 @@
 engine::Scene* TableSceneFactory::create(int rules) {
     switch (rules) {
         case LocalStateData::RULES_STANDARD_12: return MainGameS::create();
-        // The variant tables take these rules types once they exist; until
-        // then the standard table plays them.
-        case LocalStateData::RULES_STANDARD_6:
-        case LocalStateData::RULES_BEAR_12:
-        case LocalStateData::RULES_BEAR_6:
-            engine::log("rules type %d: its own table is not built, the standard table opens", rules);
-            return MainGameS::create();
+        case LocalStateData::RULES_STANDARD_6: return MainGameOfProphetScene::create(LocalStateData::RULES_STANDARD_6);
+        case LocalStateData::RULES_BEAR_12: return MainGameOfBearScene::create();
+        case LocalStateData::RULES_BEAR_6: return MainGameOfBearModeScene::create(LocalStateData::RULES_BEAR_6);
         default: engine::log("rules type %d has no table", rules); return nullptr;
     }
 }

@@ -57,10 +57,13 @@ void experience(WireReader& in, const SessionInfo&, DecodedMessage& out) {
     const int exp = in.readInt();
     const int level = in.readInt();
     out.apply = [exp, level] {
-        const bool levelledUp = level > UserData::level;
+        // A raised flag waits for the menu to report it: a second figure of the
+        // same level in the same frame must not take the level-up back. A lower
+        // level makes a pending report stale.
+        if (level > UserData::level) UserData::isUpLevel = true;
+        if (level < UserData::level) UserData::isUpLevel = false;
         UserData::exp = exp;
         UserData::level = level;
-        UserData::isUpLevel = levelledUp;
         engine::log("获取经验和等级  %d , %d", exp, level);
         post(NotificationNames::kRefreshUserExperience);
     };

@@ -58,6 +58,22 @@ protected:
     // The SDK's channel login succeeds, answered on a thread of its own.
     void channelLoginSucceeds();
 
+    // What a new main menu asks the lobby for, in order, once it is on stage:
+    // its panels' lists once, then the eight requests of every entrance.
+    ::testing::AssertionResult expectMenuBuildRequests(size_t c = 0) {
+        for (const char* tag : {"<#PAIHANG#>", "<#CHENGJIU#>"}) {
+            if (auto sent = lobby.expect(c, {tag}); !sent) return sent;
+        }
+        return expectEnterStageRequests(c);
+    }
+    ::testing::AssertionResult expectEnterStageRequests(size_t c = 0) {
+        for (const char* tag : {"<#F_PAIHANG#>", "<#GET_SHARE_DAY#>", "<#GET_TOLVABI#>", "<#TIXIAN_CHA#>",
+                                "<#REF_MONEY#>", "<#EXPBALL_NUM#>", "<#GET_ALL_MAIL#>", "<#GET_PJ#>"}) {
+            if (auto sent = lobby.expect(c, {tag}); !sent) return sent;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     testsupport::ScriptedServer chat;
     YJOnlineLoginCallback* loginCallback = nullptr;
 

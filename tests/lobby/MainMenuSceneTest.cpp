@@ -38,12 +38,6 @@ using testsupport::WireFields;
 
 namespace {
 
-const std::vector<std::string> kEnterStageTags = {"<#F_PAIHANG#>",  "<#GET_SHARE_DAY#>", "<#GET_TOLVABI#>",
-                                                  "<#TIXIAN_CHA#>", "<#REF_MONEY#>",     "<#EXPBALL_NUM#>",
-                                                  "<#GET_ALL_MAIL#>", "<#GET_PJ#>"};
-// What the menu's panels ask for once, when the menu builds them.
-const std::vector<std::string> kPanelTags = {"<#PAIHANG#>", "<#CHENGJIU#>"};
-
 class MainMenuSceneTest : public lobbytest::LobbySceneTest {
 protected:
     void SetUp() override {
@@ -58,15 +52,7 @@ protected:
         ASSERT_NE(menu, nullptr);
         Director::getInstance()->runWithScene(menu);
         runFrames(1);
-        for (const std::string& tag : kPanelTags) ASSERT_TRUE(lobby.expect(0, {tag}));
-        ASSERT_TRUE(expectEnterStageRequests());
-    }
-
-    ::testing::AssertionResult expectEnterStageRequests() {
-        for (const std::string& tag : kEnterStageTags) {
-            if (auto sent = lobby.expect(0, {tag}); !sent) return sent;
-        }
-        return ::testing::AssertionSuccess();
+        ASSERT_TRUE(expectMenuBuildRequests());
     }
 
     // Posts a notification as the lobby's decoder does, then runs the queued step.
@@ -320,6 +306,12 @@ TEST_F(MainMenuSceneTest, TheLobbysFiguresReachTheMenuThroughTheDecoder) {
     EXPECT_EQ(reports[0], "setData(levelup,{\"roleId\":0,\"roleName\":\"小明\",\"roleLevel\":\"6\",\"zoneId\":\"1\","
                           "\"zoneName\":\"狼人杀大区1\",\"balance\":\"15000\",\"vip\":\"1\",\"partyName\":"
                           "\"无帮派\",\"roleCTime\":\"-1\",\"roleLevelMTime\":\"1767171600\"})");
+
+    // A level-up and a later figure of the same level in one read: still one report.
+    SFGameNativeInterface::clearCalls();
+    lobby.sendRaw(0, tools::ServerWire::encode({"<#GET_EXP#>", 5, 7}) + tools::ServerWire::encode({"<#GET_EXP#>", 30, 7}));
+    ASSERT_TRUE(runUntil([&] { return text("txt_level") == "Lv.7" && !sdkCalls("setData").empty(); }));
+    EXPECT_EQ(sdkCalls("setData").size(), 1u);
 }
 
 TEST_F(MainMenuSceneTest, InvitationsToTeamRoomsShowWhileTheMenuRuns) {

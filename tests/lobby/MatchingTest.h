@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,27 @@
 #include "support/ScriptedServer.h"
 
 namespace lobbytest {
+
+// Every table facade (both rule sets, free play and every arena level) pointed
+// at `port` on 127.0.0.1 for this object's life; at its end their connections
+// are closed and their addresses restored.
+class TableServerPorts {
+public:
+    explicit TableServerPorts(unsigned short port);
+    ~TableServerPorts();
+    TableServerPorts(const TableServerPorts&) = delete;
+    TableServerPorts& operator=(const TableServerPorts&) = delete;
+
+private:
+    std::vector<unsigned short> _saved;
+};
+
+// The table server sends `messages` on `c`, then a marker ("<#MATCH_NUM#>"
+// with a number of its own); returns once the client applied the marker, so
+// every message before it too. `runUntil` runs frames until its condition holds.
+::testing::AssertionResult tableSays(testsupport::ScriptedServer& table, size_t c,
+                                     const std::vector<testsupport::WireFields>& messages,
+                                     const std::function<bool(const std::function<bool()>&)>& runUntil);
 
 // The matching screens on the manual clock against one scripted table
 // server: every table facade (both rule sets, free play and every arena
@@ -27,6 +50,8 @@ protected:
     S* runningAs() const {
         return dynamic_cast<S*>(running());
     }
+    // The table of `rules` runs: its own scene class, made for that rules type.
+    ::testing::AssertionResult tableOfRulesRuns(int rules) const;
     // Waits for connection `c` and its greeting "<#MATCH_BEGIN#>" with the user id.
     ::testing::AssertionResult expectMatchBegin(size_t c);
     // The server sends `messages` on `c`; returns once the client applied them.
@@ -40,8 +65,7 @@ protected:
     testsupport::ScriptedServer table;
 
 private:
-    int _sync = 100;
-    std::vector<unsigned short> _saved;
+    std::unique_ptr<TableServerPorts> _ports;
 };
 
 }  // namespace lobbytest

@@ -5,7 +5,6 @@
 
 #include "LoadingScene.h"
 #include "LocalStateData.h"
-#include "MainGameS.h"
 #include "MainMenuScene.h"
 #include "MatchNetControl.h"
 #include "MatchingTest.h"
@@ -25,16 +24,16 @@ namespace {
 class SnatchStage : public MatchingTest {
 protected:
     // The table connection of `rules` open, as matching leaves it, and the stage on.
-    SnatchIdentityScene* open(int rules = 0) {
+    SnatchIdentityScene* open(int rules = 0, size_t c = 0) {
         LocalStateData::setupGameRulesOfNoArena(rules);
-        startTable(rules);
+        startTable(rules, c);
         auto* stage = SnatchIdentityScene::create();
         runScene(stage);
         return stage;
     }
-    void startTable(int rules) {
+    void startTable(int rules, size_t c) {
         MatchNetControl::isMatchingGames(rules, true);
-        ASSERT_TRUE(expectMatchBegin(0));
+        ASSERT_TRUE(expectMatchBegin(c));
         ASSERT_TRUE(runUntil([] { return PlayerData::isConnecting; }));
     }
     bool tapCard(SnatchIdentityScene* stage, int index) { return pressByName("btn", stage->cards()[index]); }
@@ -87,7 +86,25 @@ TEST_F(SnatchStage, AClaimGoesOutOnceAndOnlyWithEnoughDiamonds) {
 
     serverSays(0, {{"<#GAME_BEGIN#>", 3}});
     play(0.2);
-    EXPECT_NE(runningAs<MainGameS>(), nullptr);
+    EXPECT_TRUE(tableOfRulesRuns(0));
+}
+
+TEST_F(SnatchStage, TheGameStartOpensTheTableOfTheRuleSet) {
+    size_t c = 0;
+    for (int rules : {0, 2, 10, 12}) {
+        SCOPED_TRACE("rules " + std::to_string(rules));
+        open(rules, c);
+        serverSays(c, {{"<#GAME_BEGIN#>", 3}});
+        play(0.2);
+        EXPECT_TRUE(tableOfRulesRuns(rules));
+        // The table plays on the stage's connection.
+        EXPECT_EQ(table.connectionCount(), c + 1);
+        EXPECT_FALSE(table.closedByClient(c));
+        table.drop(c);
+        ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
+        runScene(engine::Scene::create());
+        ++c;
+    }
 }
 
 TEST_F(SnatchStage, TheCountdownShowsSecondsDownToZeroAndTheWolfCardFollowsTheRuleSet) {
@@ -158,12 +175,17 @@ TEST_F(ReconnectLoading, TheRejoinGoesThroughTheFacadeOfTheArenaTypeThenTheRules
 }
 
 TEST_F(ReconnectLoading, TheSnapshotOpensTheTableAndAClosedConnectionGivesUpAfterFiveSeconds) {
-    PlayerData::isGotoGame = true;
-    runScene(LoadingScene::create());
-    advance(0.1, 0.1f);
-    runFrames(1, 0);
-    EXPECT_NE(runningAs<MainGameS>(), nullptr);
-    EXPECT_FALSE(PlayerData::isGotoGame);
+    for (int rules : {0, 2, 10, 12}) {
+        SCOPED_TRACE("rules " + std::to_string(rules));
+        LocalStateData::setupGameRulesOfNoArena(rules);
+        PlayerData::isGotoGame = true;
+        runScene(LoadingScene::create());
+        advance(0.1, 0.1f);
+        runFrames(1, 0);
+        EXPECT_TRUE(tableOfRulesRuns(rules));
+        EXPECT_FALSE(PlayerData::isGotoGame);
+        runScene(engine::Scene::create());
+    }
 
     LocalStateData::setupGameRulesOfNoArena(10);
     MatchNetControl::isMatchingGames(10, true);

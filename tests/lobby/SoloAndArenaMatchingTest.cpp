@@ -6,9 +6,10 @@
 #include "GameArenaScene.h"
 #include "GameNetControlOfBear.h"
 #include "GameNetControlOfProphet.h"
+#include "GameStates.h"
 #include "LoadingScene.h"
 #include "LocalStateData.h"
-#include "MainGameS.h"
+#include "MainMenuScene.h"
 #include "MatchLoadingLayer.h"
 #include "MatchSuccessLayer.h"
 #include "MatchingTest.h"
@@ -16,6 +17,7 @@
 #include "SingleMatchScene.h"
 #include "SnatchIdentityScene.h"
 #include "UserData.h"
+#include "VariantTableScene.h"
 #include "engine/ui/ImageView.h"
 #include "support/TouchHelper.h"
 
@@ -76,7 +78,7 @@ TEST_F(SoloMatching, EachRulesTypeSearchesReadiesAndOpensItsTable) {
         EXPECT_TRUE(table.expect(c, {"<#SET_READY#>"}));
         serverSays(c, {{"<#GAME_BEGIN#>", 900}});
         play(0.4);
-        EXPECT_NE(runningAs<MainGameS>(), nullptr);
+        EXPECT_TRUE(tableOfRulesRuns(k.rules));
         EXPECT_EQ(PlayerData::roomID, 900);
         // Entering the game keeps the connection: the table uses it.
         EXPECT_TRUE(table.expectNothingMore(c));
@@ -84,6 +86,45 @@ TEST_F(SoloMatching, EachRulesTypeSearchesReadiesAndOpensItsTable) {
         table.drop(c);
         ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
         PlayerData::resetAll();
+        ++c;
+    }
+}
+
+TEST_F(SoloMatching, AVariantTablePlaysOnTheMatchedConnectionAndLeavesToOneMenu) {
+    const struct {
+        int rules;
+        testsupport::WireFields ownSeat;  // seat 3, a villager, in the rule set's shape
+    } cases[] = {
+        {2, {"<#SELF_IDENTITY#>", 3, 1}},
+        {10, {"<#SELF_IDENTITY#>", 3, 1, 7}},
+        {12, {"<#SELF_IDENTITY#>", 3, 1, 5}},
+    };
+    size_t c = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE("rules " + std::to_string(k.rules));
+        SingleMatchScene* solo = open(k.rules);
+        matched(solo, c);
+        ASSERT_TRUE(pressByName("btn_enterGame"));
+        EXPECT_TRUE(table.expect(c, {"<#SET_READY#>"}));
+        serverSays(c, {{"<#GAME_BEGIN#>", 902}});
+        play(0.4);
+        auto* variant = runningAs<VariantTableScene>();
+        ASSERT_NE(variant, nullptr);
+        // The game goes on over the matching's connection: the table takes
+        // its messages and does not open (or rejoin on) one of its own.
+        serverSays(c, {k.ownSeat, {"<#CLOSE_EYES#>"}});
+        play(2.5);
+        EXPECT_EQ(variant->gameState(), GameStates::stateCloseEyes);
+        EXPECT_EQ(PlayerData::selfSeatId, 3);
+        EXPECT_TRUE(table.expectNothingMore(c));
+        EXPECT_EQ(table.connectionCount(), c + 1);
+
+        variant->quitGame();
+        runFrames(1, 0);
+        EXPECT_TRUE(table.waitForClientClose(c));
+        EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+        EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
+        ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
         ++c;
     }
 }
@@ -247,7 +288,9 @@ TEST_F(ArenaMatching, AGameFoundInTheArenaOpensTheTableOfItsRuleSet) {
     EXPECT_TRUE(table.expect(0, {"<#SET_READY#>"}));
     serverSays(0, {{"<#GAME_BEGIN#>", 5}});
     play(0.4);
-    EXPECT_NE(runningAs<MainGameS>(), nullptr);
+    EXPECT_TRUE(tableOfRulesRuns(12));
+    // The table's game over rewards by the arena's ticket, which stays set.
+    EXPECT_EQ(LocalStateData::gameArenaType, 101);
 }
 
 }  // namespace

@@ -144,8 +144,12 @@ std::vector<Row> rows() {
              EXPECT_TRUE(UserData::isUpLevel);
              EXPECT_TRUE(engine::LogSink::contains("获取经验和等级  500 , 6"));
          }},
-        {"GET_EXP same level", {{"<#GET_EXP#>", 510, 6}}, {"NND_RefreshUserExperience"}, {}, nullptr,
+        {"GET_EXP same level", {{"<#GET_EXP#>", 510, 6}}, {"NND_RefreshUserExperience"}, {},
+         [] { UserData::level = 6; UserData::isUpLevel = false; },
          [](auto&) { EXPECT_FALSE(UserData::isUpLevel); }},
+        {"GET_EXP same level keeps an unreported level-up", {{"<#GET_EXP#>", 520, 6}}, {"NND_RefreshUserExperience"},
+         {}, [] { UserData::level = 6; UserData::isUpLevel = true; },
+         [](auto&) { EXPECT_TRUE(UserData::isUpLevel); }},
         {"GET_EXP lower level", {{"<#GET_EXP#>", 10, 3}}, {"NND_RefreshUserExperience"}, {},
          [] { UserData::isUpLevel = true; },
          [](auto&) {

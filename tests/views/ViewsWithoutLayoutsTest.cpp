@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AchievementListLayer.h"
+#include "ApplyTeamAlertLayer.h"
 #include "ChangePlayerHeadLayer.h"
 #include "CloseEyesLayer.h"
 #include "DayBearRoarReminderLayer.h"
@@ -20,6 +21,8 @@
 #include "DeadInfoNoticeLayer.h"
 #include "ExchangeRMBLayer.h"
 #include "ExperienceOrbLayer.h"
+#include "FriendInfoModel.h"
+#include "FriendOfTeamCellNode.h"
 #include "GameEmailLayer.h"
 #include "GameGiftSelectLayer.h"
 #include "GameNoticeInfoLayer.h"
@@ -27,6 +30,7 @@
 #include "GameOverLayer.h"
 #include "GamePerformanceLayer.h"
 #include "GameStoreAlertLayer.h"
+#include "HeadOfTeamNode.h"
 #include "GameStates.h"
 #include "IdentityShowLayer.h"
 #include "KZGameUpdateDelegate.h"
@@ -49,8 +53,10 @@
 #include "SheriffElectedLayer.h"
 #include "SpeakLayer.h"
 #include "StoreLayer.h"
+#include "TeamForGameScene.h"
 #include "TicketsResultLayer.h"
 #include "UserData.h"
+#include "UserInfoModel.h"
 #include "VoterLayer.h"
 #include "WidgetLookup.h"
 #include "WorfKingBoomSkillLayer.h"
@@ -216,6 +222,63 @@ void standardTable(Scene*) {
     table->release();
 }
 
+// The team room of `mode` with two friends and three members: the room's
+// notifications, a search into the ready check and out again, every button
+// of the room, its rows and slots, and for a new team the way back.
+std::function<void(Scene*)> teamRoom(int mode) {
+    return [mode](Scene*) {
+        for (int i = 0; i < 2; ++i) {
+            auto* mate = new FriendInfoModel();
+            mate->userId = "100000" + std::to_string(i);
+            mate->state = i == 0 ? FriendInfoModel::Online : FriendInfoModel::InTeam;
+            UserData::storeFriend(mate);
+        }
+        UserData::setTeamPlayer(1, "u1", "one", "nopic", 2);
+        UserData::setTeamPlayer(2, "u2", "two", "http://heads.example/u2.png", 2);
+        auto* room = TeamForGameScene::create(mode);
+        ASSERT_NE(room, nullptr);
+        Director::getInstance()->replaceScene(room);
+        runSeconds(0.5);
+        namespace N = NotificationNames;
+        for (const char* name : {N::kRefreshPlayerInfosOfTeam, N::kRefreshFriendsList, N::kTeamStartPiPei}) {
+            NotificationCenter::getInstance()->postNotification(name);
+            runSeconds(0.2);
+        }
+        PlayerData::isMatching = true;
+        runSeconds(0.5);
+        NotificationCenter::getInstance()->postNotification(N::kTeamCancelPiPei);
+        runSeconds(0.2);
+        const auto ended = ui::Widget::TouchEventType::ENDED;
+        room->startPiPeiBtnOnClicked(nullptr, ended);
+        for (FriendOfTeamCellNode* row : room->friendRows()) row->applyBtnOnClicked(nullptr, ended);
+        for (HeadOfTeamNode* slot : room->memberSlots()) slot->removeBtnOnClicked(nullptr, ended);
+        runSeconds(5.5);
+        if (mode == 0) {
+            room->backBtnOnClicked(nullptr, ended);
+            runSeconds(0.5);
+        }
+        UserData::resetAll();
+    };
+}
+
+// The team invitation on the running scene, answered by each of its buttons.
+void teamInvitation(Scene* scene) {
+    UserInfoModel inviter;
+    inviter.userId = "u9";
+    inviter.head = "http://heads.example/u9.png";
+    const auto ended = ui::Widget::TouchEventType::ENDED;
+    using Answer = void (ApplyTeamAlertLayer::*)(Ref*, ui::Widget::TouchEventType);
+    for (Answer answer : {&ApplyTeamAlertLayer::refuseBtnOnClicked, &ApplyTeamAlertLayer::agreeBtnOnClicked}) {
+        ApplyTeamAlertLayer* alert = ApplyTeamAlertLayer::createWithModel(&inviter, 10);
+        ASSERT_NE(alert, nullptr);
+        scene->addChild(alert, 995);
+        runSeconds(0.2);
+        (alert->*answer)(nullptr, ended);
+        runSeconds(0.2);
+    }
+    LocalStateData::setupGameRulesOfNoArena(LocalStateData::RULES_STANDARD_12);
+}
+
 // A table the local player sits at with `identity`, every seat filled.
 void seatEveryone(int identity) {
     PlayerData::resetAll();
@@ -353,6 +416,16 @@ const std::vector<ViewRow>& views() {
         {"ShareSignInLayer",
          {"ShareSignInLayer/ShareSignInLayer.csb"},
          panel<ShareSignInLayer>(&ShareSignInLayer::create)},
+        {"TeamForGameScene new team",
+         {"TeamForGameScene/TeamForGameScene.csb", "TeamForGameScene/HeadOfTeamNode.csb",
+          "TeamForGameScene/FriendOfTeamCellNode.csb", "PipeiLayer/PipeiLoadingLayer.csb",
+          "PipeiLayer/MatchSuccessLayer.csb", "PipeiLayer/MatchHeadNode.csb", "SingleMatchScene/SingleMatchScene.csb"},
+         teamRoom(0)},
+        {"TeamForGameScene joined",
+         {"TeamForGameScene/TeamForGameScene.csb", "TeamForGameScene/HeadOfTeamNode.csb",
+          "TeamForGameScene/FriendOfTeamCellNode.csb"},
+         teamRoom(1)},
+        {"ApplyTeamAlertLayer", {"TeamForGameScene/ApplyTeamAlertLayer.csb"}, teamInvitation},
     };
     return rows;
 }

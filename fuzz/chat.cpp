@@ -7,5 +7,5 @@
 #include "support/ReceiveLoopTarget.h"
 
 fuzzing::ReceiveLoopTarget fuzzing::makeReceiveLoopTarget() {
-    return {{RQSocketUtilOfChat::decoder()}, SessionInfo{}, std::make_unique<ChatState>()};
+    return {{RQSocketUtilOfChat::decoder()}, SessionInfo{}, std::make_unique<ChatState>(), {}};
 }

@@ -9,5 +9,6 @@
 fuzzing::ReceiveLoopTarget fuzzing::makeReceiveLoopTarget() {
     return {{std::make_shared<const TableMessageDecoder>(LobbyMessages::vocabulary("fuzz lobby"))},
             SessionInfo{},
-            std::make_unique<LobbyState>()};
+            std::make_unique<LobbyState>(),
+            {}};
 }

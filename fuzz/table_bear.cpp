@@ -10,5 +10,6 @@
 fuzzing::ReceiveLoopTarget fuzzing::makeReceiveLoopTarget() {
     return {{BearTableMessages::decoder("fuzz bear table"), BearTableMessages::decoderWithoutShop("fuzz bear table")},
             SessionInfo{"u42"},
-            std::make_unique<TableState>()};
+            std::make_unique<TableState>(),
+            {}};
 }

@@ -8,5 +8,5 @@
 
 fuzzing::ReceiveLoopTarget fuzzing::makeReceiveLoopTarget() {
     return {
-        {StandardTableMessages::decoder("fuzz standard table")}, SessionInfo{"u42"}, std::make_unique<TableState>()};
+        {StandardTableMessages::decoder("fuzz standard table")}, SessionInfo{"u42"}, std::make_unique<TableState>(), {}};
 }

@@ -1,8 +1,6 @@
 #include "LocalTableServer.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -56,17 +54,7 @@ const std::map<std::string, int>& stateTags() {
     return table;
 }
 
-std::string fieldText(const WireField& field) {
-    return field.isInt ? std::to_string(field.number) : "\"" + field.text + "\"";
-}
-
 }  // namespace
-
-std::string TableRequest::text() const {
-    std::string out = tag;
-    for (const auto& field : fields) out += " " + fieldText(field);
-    return out;
-}
 
 LocalTableServer::LocalTableServer(TableScript script, Options options)
     : _script(std::move(script)), _options(std::move(options)) {
@@ -86,27 +74,8 @@ LocalTableServer::~LocalTableServer() {
 }
 
 bool LocalTableServer::start(std::string& error) {
-    _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (_listen < 0) {
-        error = std::string("socket: ") + std::strerror(errno);
-        return false;
-    }
-    const int on = 1;
-    ::setsockopt(_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(_options.port);
-    if (::inet_pton(AF_INET, _options.host.c_str(), &address.sin_addr) != 1) {
-        error = "not an IPv4 address: " + _options.host;
-        return false;
-    }
-    if (::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(_listen, 4) != 0) {
-        error = "cannot listen on " + _options.host + ":" + std::to_string(_options.port) + ": " + std::strerror(errno);
-        return false;
-    }
-    socklen_t length = sizeof address;
-    ::getsockname(_listen, reinterpret_cast<sockaddr*>(&address), &length);
-    _port = ntohs(address.sin_port);
+    _listen = ScriptRequests::listenOn(_options.host, _options.port, _port, error);
+    if (_listen < 0) return false;
     if (::pipe2(_wake, O_CLOEXEC) != 0) {
         error = "pipe";
         return false;
@@ -230,48 +199,23 @@ bool LocalTableServer::pump(int timeoutMs) {
 
 bool LocalTableServer::parseRequests() {
     for (;;) {
-        size_t offset = 0;
-        std::string tag;
-        if (!ServerWire::readText(_inbox, offset, tag, 256)) {
-            if (offset == std::string::npos) {
+        TableRequest request;
+        switch (ScriptRequests::next(_inbox, requestFields(), request)) {
+            case ScriptRequests::Read::Partial: return true;  // wait for the rest
+            case ScriptRequests::Read::Unreadable:
                 fail("unreadable request");
                 ::close(_client);
                 _client = -1;
                 return false;
-            }
-            return true;  // wait for the rest
+            case ScriptRequests::Read::Unknown:
+                // Without the field layout nothing after this can be read in step.
+                fail("unknown request " + request.tag + ": closing the connection");
+                ::close(_client);
+                _client = -1;
+                return false;
+            case ScriptRequests::Read::Whole: break;
         }
-        auto known = requestFields().find(tag);
-        if (known == requestFields().end()) {
-            // Without the field layout nothing after this can be read in step.
-            fail("unknown request " + tag + ": closing the connection");
-            ::close(_client);
-            _client = -1;
-            return false;
-        }
-        TableRequest request;
-        request.tag = tag;
         request.connection = _connectionIndex;
-        bool whole = true;
-        for (char type : known->second) {
-            if (type == 'i') {
-                int32_t v = 0;
-                if (!ServerWire::readInt(_inbox, offset, v)) {
-                    whole = false;
-                    break;
-                }
-                request.fields.emplace_back(static_cast<int>(v));
-            } else {
-                std::string s;
-                if (!ServerWire::readText(_inbox, offset, s)) {
-                    whole = false;
-                    break;
-                }
-                request.fields.emplace_back(s);
-            }
-        }
-        if (!whole) return true;
-        _inbox.erase(0, offset);
         note("client -> " + request.text());
         {
             std::lock_guard<std::mutex> lock(_mutex);
@@ -294,8 +238,7 @@ void LocalTableServer::sendMessage(const std::string& tag, const WireFields& fie
     WireFields all{tag};
     all.insert(all.end(), fields.begin(), fields.end());
     track(tag, fields);
-    std::string line = tag;
-    for (const auto& field : fields) line += " " + fieldText(field);
+    const std::string line = TableRequest{tag, fields, 0}.text();
     if (_client < 0) {
         note("server (not connected, dropped): " + line);
         return;
@@ -524,6 +467,7 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
         return true;
     }
     switch (step.kind) {
+        case ScriptStep::Kind::Known:
         case ScriptStep::Kind::Send: {
             WireFields fields;
             for (const auto& token : step.fields) {
@@ -534,6 +478,10 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
                     return false;
                 }
                 fields.push_back(field);
+            }
+            if (step.kind == ScriptStep::Kind::Known) {
+                track(step.tag, fields);
+                return true;
             }
             if (!step.voteOf.empty() && _answeredNames.count(step.voteOf)) {
                 castClientVote(step.tag, fields, _names[step.voteOf]);
@@ -575,6 +523,12 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
             pumpUntil(scriptNow() + step.seconds, [] { return false; });
             return true;
         }
+        case ScriptStep::Kind::Snapshot:
+            sendSnapshot();
+            return true;
+        case ScriptStep::Kind::Let:
+        case ScriptStep::Kind::Closed:
+            return true;  // lobby steps: the parser keeps them out of table scripts
         case ScriptStep::Kind::Drop: {
             note("server: dropping the connection");
             if (_client >= 0) {

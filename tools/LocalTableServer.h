@@ -12,18 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "ScriptRequests.h"
 #include "ServerWire.h"
 #include "TableScript.h"
 
 namespace tools {
-
-// A request the client wrote, decoded by the request table of the table protocol.
-struct TableRequest {
-    std::string tag;
-    std::vector<WireField> fields;
-    int connection = 0;  // 0 for the first connection, 1 after the first rejoin, ...
-    std::string text() const;
-};
 
 // A table server for one client that plays a game from a TableScript: it
 // greets, sends the script's messages, waits for the client's requests where

@@ -100,8 +100,70 @@ bool parseCondition(const std::string& token, ScriptStep::Condition& condition, 
 
 }  // namespace
 
-bool TableScript::parse(const std::string& text, TableScript& script, std::string& error) {
+namespace {
+
+bool isField(const std::string& token) {
+    int v = 0;
+    return token.front() == '"' || token.front() == '$' || parseInt(token, v);
+}
+
+// The fields of a send (or a known or let) after its tag, into `step`.
+bool parseFields(const std::vector<std::string>& tokens, size_t from, ScriptStep& step, std::string& error) {
+    for (size_t i = from; i < tokens.size(); ++i) {
+        const std::string& field = tokens[i];
+        if (field.compare(0, 5, "vote=") == 0) {
+            if (step.tag != "<#ALL_SELECT_STICK#>" && step.tag != "<#PIAO_XING#>") {
+                error = "vote= belongs to a tally, not to " + step.tag;
+                return false;
+            }
+            step.voteOf = field.substr(5);
+            if (step.voteOf.empty()) {
+                error = "vote= needs a name";
+                return false;
+            }
+            continue;
+        }
+        if (!isField(field)) {
+            error = "bad field " + field;
+            return false;
+        }
+        step.fields.push_back(field);
+    }
+    return true;
+}
+
+bool isTag(const std::string& token) {
+    return token.size() > 4 && token.compare(0, 2, "<#") == 0 && token.compare(token.size() - 2, 2, "#>") == 0;
+}
+
+bool tableOnly(const std::string& verb) {
+    return verb == "identities" || verb == "rules" || verb == "room" || verb == "drop" || verb == "known" ||
+           verb == "snapshot";
+}
+
+bool lobbyOnly(const std::string& verb) {
+    return verb == "let" || verb == "friend" || verb == "request" || verb == "on" || verb == "closed";
+}
+
+}  // namespace
+
+bool TableScript::parse(const std::string& text, TableScript& script, std::string& error, Purpose purpose) {
+    return parsePart(text, script, error, purpose, "", 0) && checkWhole(script, error);
+}
+
+bool TableScript::checkWhole(const TableScript& script, std::string& error) {
+    if (script.purpose == Purpose::Table && script.identities.empty()) {
+        error = "the script gives no identities";
+        return false;
+    }
+    return true;
+}
+
+bool TableScript::parsePart(const std::string& text, TableScript& script, std::string& error, Purpose purpose,
+                            const std::string& folder, int depth) {
     script = TableScript();
+    script.purpose = purpose;
+    const bool lobby = purpose == Purpose::Lobby;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -125,6 +187,9 @@ bool TableScript::parse(const std::string& text, TableScript& script, std::strin
             for (size_t j = i + 1; j < tokens.size(); ++j) {
                 ScriptStep::Condition condition;
                 if (!parseCondition(tokens[j], condition, why)) return fail(why);
+                const bool lobbyKind =
+                    condition.kind == "answered" || condition.kind == "unanswered" || condition.kind == "name";
+                if (lobby && !lobbyKind) return fail("condition " + tokens[j] + " belongs to a table script");
                 step.conditions.push_back(condition);
             }
             tokens.resize(i);
@@ -132,6 +197,27 @@ bool TableScript::parse(const std::string& text, TableScript& script, std::strin
         }
 
         const std::string& verb = tokens[0];
+        if (verb == "include") {
+            // Another script's lines, as if written here (the rules of every
+            // lobby path, a game's common end).
+            if (tokens.size() != 2 || step.conditions.size() || tokens[1].front() == '"') return fail("include needs a file name");
+            if (folder.empty()) return fail("include needs a script loaded from a file");
+            if (depth >= 8) return fail("includes nest too deep");
+            TableScript part;
+            if (!loadPart(folder + "/" + tokens[1], part, why, purpose, depth + 1)) {
+                return fail(tokens[1] + ": " + why);
+            }
+            if (!part.identities.empty()) script.identities = part.identities;
+            script.bear = script.bear || part.bear;
+            script.steps.insert(script.steps.end(), part.steps.begin(), part.steps.end());
+            script.rules.insert(script.rules.end(), part.rules.begin(), part.rules.end());
+            script.friends.insert(script.friends.end(), part.friends.begin(), part.friends.end());
+            script.friendRequests.insert(script.friendRequests.end(), part.friendRequests.begin(),
+                                         part.friendRequests.end());
+            continue;
+        }
+        if (lobby && tableOnly(verb)) return fail(verb + " belongs to a table script");
+        if (!lobby && lobbyOnly(verb)) return fail(verb + " belongs to a lobby script");
         if (verb == "identities") {
             if (tokens.size() != 7 && tokens.size() != 13) return fail("identities needs 6 or 12 values");
             script.identities.clear();
@@ -153,42 +239,66 @@ bool TableScript::parse(const std::string& text, TableScript& script, std::strin
             if (tokens.size() != 2 || !parseInt(tokens[1], script.room)) return fail("room needs a number");
             continue;
         }
-        if (verb == "send") {
-            if (tokens.size() < 2) return fail("send needs a tag");
-            step.kind = ScriptStep::Kind::Send;
-            step.tag = tokens[1];
-            for (size_t i = 2; i < tokens.size(); ++i) {
-                const std::string& field = tokens[i];
-                if (field.compare(0, 5, "vote=") == 0) {
-                    if (step.tag != "<#ALL_SELECT_STICK#>" && step.tag != "<#PIAO_XING#>") {
-                        return fail("vote= belongs to a tally, not to " + step.tag);
-                    }
-                    step.voteOf = field.substr(5);
-                    if (step.voteOf.empty()) return fail("vote= needs a name");
-                    continue;
-                }
-                int v = 0;
-                if (field.front() != '"' && field.front() != '$' && !parseInt(field, v)) {
-                    return fail("bad field " + field);
-                }
-                step.fields.push_back(field);
+        if (verb == "friend" || verb == "request") {
+            const bool request = verb == "request";
+            const size_t count = request ? 6 : 5;
+            int v = 0;
+            if (tokens.size() != count || tokens[1].front() != '"' || tokens[2].front() != '"' ||
+                tokens[3].front() != '"' || !parseInt(tokens[4], v) || (request && !parseInt(tokens[5], v))) {
+                return fail(verb + (request ? " needs \"id\" \"name\" \"head\" level state"
+                                            : " needs \"id\" \"name\" \"head\" level"));
             }
-        } else if (verb == "expect") {
-            if (tokens.size() < 2) return fail("expect needs a tag");
-            step.kind = ScriptStep::Kind::Expect;
+            (request ? script.friendRequests : script.friends).emplace_back(tokens.begin() + 1, tokens.end());
+            continue;
+        }
+        if (verb == "on") {
+            if (tokens.size() < 4 || !isTag(tokens[1]) || tokens[2] != "send" || !isTag(tokens[3])) {
+                return fail("on needs <#REQUEST#> send <#MESSAGE#> [fields]");
+            }
+            ScriptRule rule;
+            rule.on = tokens[1];
+            rule.answer = step;
+            rule.answer.kind = ScriptStep::Kind::Send;
+            rule.answer.tag = tokens[3];
+            if (!parseFields(tokens, 4, rule.answer, why)) return fail(why);
+            script.rules.push_back(rule);
+            continue;
+        }
+        if (verb == "send" || verb == "known") {
+            if (tokens.size() < 2) return fail(verb + " needs a tag");
+            step.kind = verb == "send" ? ScriptStep::Kind::Send : ScriptStep::Kind::Known;
             step.tag = tokens[1];
+            if (lobby && step.tag != "chat" && !isTag(step.tag)) return fail("send needs a <#TAG#> or chat");
+            if (!parseFields(tokens, 2, step, why)) return fail(why);
+            if (step.tag == "chat" && (step.fields.size() != 2 || step.fields[0].front() != '"' ||
+                                       step.fields[1].front() != '"')) {
+                return fail("send chat needs \"name\" \"message\"");
+            }
+        } else if (verb == "let") {
+            if (tokens.size() < 3 || tokens[1].front() == '"' || tokens[1].front() == '$') {
+                return fail("let needs a name and its fields");
+            }
+            step.kind = ScriptStep::Kind::Let;
+            step.bindAs = tokens[1];
+            if (!parseFields(tokens, 2, step, why)) return fail(why);
+        } else if (verb == "expect" || verb == "closed") {
+            const bool expect = verb == "expect";
+            if (expect && tokens.size() < 2) return fail("expect needs a tag");
+            step.kind = expect ? ScriptStep::Kind::Expect : ScriptStep::Kind::Closed;
+            if (expect) step.tag = tokens[1];
             step.seconds = 10;
-            for (size_t i = 2; i < tokens.size(); ++i) {
+            for (size_t i = expect ? 2 : 1; i < tokens.size(); ++i) {
                 const std::string& option = tokens[i];
                 size_t eq = option.find('=');
                 std::string key = option.substr(0, eq);
                 std::string value = eq == std::string::npos ? "" : option.substr(eq + 1);
                 if (key == "timeout") {
                     step.seconds = std::atof(value.c_str());
-                } else if (key == "as") {
+                } else if (key == "as" && expect) {
                     step.bindAs = value;
-                } else if (key == "default") {
+                } else if (key == "default" && expect) {
                     if (!parseInt(value, step.defaultValue)) return fail("bad default " + value);
+                    step.hasDefault = true;
                 } else {
                     return fail("unknown option " + option);
                 }
@@ -200,19 +310,22 @@ bool TableScript::parse(const std::string& text, TableScript& script, std::strin
         } else if (verb == "drop") {
             step.kind = ScriptStep::Kind::Drop;
             step.seconds = 15;
+        } else if (verb == "snapshot") {
+            step.kind = ScriptStep::Kind::Snapshot;
         } else {
             return fail("unknown step " + verb);
         }
         script.steps.push_back(step);
     }
-    if (script.identities.empty()) {
-        error = "the script gives no identities";
-        return false;
-    }
     return true;
 }
 
-bool TableScript::load(const std::string& path, TableScript& script, std::string& error) {
+bool TableScript::load(const std::string& path, TableScript& script, std::string& error, Purpose purpose) {
+    return loadPart(path, script, error, purpose, 0) && checkWhole(script, error);
+}
+
+bool TableScript::loadPart(const std::string& path, TableScript& script, std::string& error, Purpose purpose,
+                           int depth) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;
@@ -220,7 +333,9 @@ bool TableScript::load(const std::string& path, TableScript& script, std::string
     }
     std::stringstream text;
     text << in.rdbuf();
-    return parse(text.str(), script, error);
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    return parsePart(text.str(), script, error, purpose, folder, depth);
 }
 
 int TableScript::seatOf(int identity) const {

@@ -30,6 +30,11 @@ namespace tools {
 //   wait S                       let S seconds pass
 //   drop                         close the connection and wait for the
 //                                client's rejoin, answered with a snapshot
+//   known <#TAG#> f1 f2 ...      the game so far: taken as sent before the
+//                                client came (a running game it rejoins),
+//                                not sent
+//   snapshot                     the snapshot of the game so far, as a
+//                                rejoin gets it (after expect <#RE_CONNECT_1#>)
 //
 // Any step may end with `when COND...`: it runs only if every condition holds
 // for the client's seat: role=I[,I...] (its identity), seat=N[,N...], alive,
@@ -44,9 +49,30 @@ namespace tools {
 //
 // The steps that take the client's answer are the expects with as=NAME and
 // whatever uses NAME after them; the rest of the story is the script's.
-// '#' starts a comment.
+// '#' starts a comment. `include FILE` (beside the script) reads another
+// script's lines as if they were written there.
+//
+// A lobby script (parsed as Purpose::Lobby, played by the local lobby
+// server) has no identities, room or table steps; it adds:
+//
+//   let NAME v1 v2 ...           binds $NAME to these fields (a step: a later
+//                                let changes what the rules answer)
+//   friend "id" "name" "head" L  a friend of the account
+//   request "id" "name" "head" L S
+//                                a friend request of the account, state S
+//   on <#TAG#> send <#TAG#> f1 ... [when ...]
+//                                answers every request TAG whenever it comes,
+//                                before the steps see it; several rules of a
+//                                tag answer in their order
+//   send chat "name" "message"   a chat line from a peer, on the chat connection
+//   expect chat [timeout=S]      waits for a chat line from the client
+//   closed [timeout=S]           waits for the client to close the lobby
+//                                connection (its log-out)
+//
+// In a lobby script an expect that times out stops the script (unless it
+// has a default=), and `when` takes answered, unanswered and $NAME=V.
 struct ScriptStep {
-    enum class Kind { Send, Expect, Wait, Drop };
+    enum class Kind { Send, Expect, Wait, Drop, Known, Snapshot, Let, Closed };
     struct Condition {
         std::string kind;  // role, seat, alive, dead, sheriff, wolf, answered, unanswered, name
         std::string name;  // kind name: the bound name compared
@@ -61,17 +87,40 @@ struct ScriptStep {
     std::string voteOf;  // send of a tally: the name of the client's vote
     int defaultValue = -1;
     std::vector<Condition> conditions;
+    bool hasDefault = false;
+};
+
+// An answer that comes whenever its request does (lobby scripts).
+struct ScriptRule {
+    std::string on;
+    ScriptStep answer;  // a Send step
 };
 
 struct TableScript {
+    enum class Purpose { Table, Lobby };
+    Purpose purpose = Purpose::Table;
     std::vector<int> identities;  // per seat, the client's codes
     bool bear = false;            // the Bear rules
     int room = 1;
     std::vector<ScriptStep> steps;
+    // Lobby scripts: the rules, and the account's friends and requests (raw tokens).
+    std::vector<ScriptRule> rules;
+    std::vector<std::vector<std::string>> friends;
+    std::vector<std::vector<std::string>> friendRequests;
 
     // Parses a script; on failure returns false with "line N: what" in `error`.
-    static bool parse(const std::string& text, TableScript& script, std::string& error);
-    static bool load(const std::string& path, TableScript& script, std::string& error);
+    static bool parse(const std::string& text, TableScript& script, std::string& error,
+                      Purpose purpose = Purpose::Table);
+    static bool load(const std::string& path, TableScript& script, std::string& error,
+                     Purpose purpose = Purpose::Table);
+private:
+    static bool parsePart(const std::string& text, TableScript& script, std::string& error, Purpose purpose,
+                          const std::string& folder, int depth);
+    static bool loadPart(const std::string& path, TableScript& script, std::string& error, Purpose purpose,
+                         int depth);
+    static bool checkWhole(const TableScript& script, std::string& error);
+
+public:
     // The first seat that holds `identity`, -1 when none does.
     int seatOf(int identity) const;
     int seats() const { return static_cast<int>(identities.size()); }

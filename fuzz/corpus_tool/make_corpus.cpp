@@ -143,6 +143,22 @@ std::map<std::string, WireFields> bearExtras() {
     };
 }
 
+// A 6-seat table told of seats it does not have: the own seat, a death, the
+// speaker, the sheriff, a vote, a gift's receiver beyond seat 5.
+std::map<std::string, WireFields> sixSeatExtras() {
+    return {
+        {"beyond-own-seat",
+         concat({{"<#U_HEAD_LV_NAME#>"}, playerList(6),
+                 {"<#SELF_IDENTITY#>", 7, 1, "<#DAY_TIME#>", 1, "<#CLOSE_EYES#>", "<#ACTION_1#>", "<#OPEN_EYES#>",
+                  "<#KILL_NOW#>", 9, "<#CHANGE_SAY_SHERIFF#>", 7, "<#RENG_DJ#>", 8, 101, 0, 0}})},
+        {"beyond-others",
+         concat({{"<#U_HEAD_LV_NAME#>"}, playerList(12),
+                 {"<#SELF_IDENTITY#>", 5, 4, "<#DAY_TIME#>", 1, "<#SHERIFF_ALL#>", 3, 2, 6, 11, "<#SHERIFF_SEAT_ID#>",
+                  11, "<#ALL_SELECT_STICK#>", 3, 0, 6, 5, 11, 6, 2, "<#PIAO_XING#>", 1, 6, 6, 11, -1, 8, 6, 2, 11,
+                  "<#DIE_BY_SEAT#>", 6, "<#HUNTER_SID#>", 10, "<#KILL_NOW#>", 6, "<#VOTE_DIE#>"}})},
+    };
+}
+
 WireFields player(const std::string& id, const std::string& name, int level) {
     return {id, name, "nopic", level};
 }
@@ -271,13 +287,21 @@ struct ScriptStreams {
 
 // Plays the script's send steps for the seat holding `identity`: every send,
 // whatever its condition (more tags in one seed), names resolved as the
-// local server resolves them, an expect binding its default.
+// local server resolves them (identities as the script's table sends them),
+// an expect binding its default; no one dies, so the living wolf is the
+// highest wolf seat.
 ScriptStreams streamOf(const tools::TableScript& script, int identity) {
     std::map<std::string, int> names;
     const int self = std::max(0, script.seatOf(identity));
     names["self"] = self;
-    names["selfIdentity"] = script.identities.empty() ? 0 : script.identities[size_t(self)];
+    names["selfIdentity"] = script.wireIdentity(self);
+    names["king"] = script.seatOf(12);
     names["room"] = script.room;
+    names["livingWolf"] = -1;
+    for (int seat = 0; seat < script.seats(); ++seat) {
+        const int code = script.identities[size_t(seat)];
+        if (code == 0 || (script.bear && code == 12)) names["livingWolf"] = seat;
+    }
     ScriptStreams out;
     for (const tools::ScriptStep& step : script.steps) {
         if (step.kind == tools::ScriptStep::Kind::Expect && !step.bindAs.empty()) {
@@ -291,9 +315,7 @@ ScriptStreams streamOf(const tools::TableScript& script, int identity) {
             } else if (token.front() != '$') {
                 fields.emplace_back(std::atoi(token.c_str()));
             } else if (token.rfind("$identityOf:", 0) == 0) {
-                const int seat = names[token.substr(12)];
-                fields.emplace_back(seat >= 0 && seat < int(script.identities.size()) ? script.identities[size_t(seat)]
-                                                                                      : -1);
+                fields.emplace_back(script.wireIdentity(names[token.substr(12)]));
             } else {
                 fields.emplace_back(names[token.substr(1)]);
             }
@@ -303,6 +325,52 @@ ScriptStreams streamOf(const tools::TableScript& script, int identity) {
         out.byTag.emplace(step.tag, bytes);
     }
     return out;
+}
+
+// Every game script of the local table server (tools/scripts/*.game), by
+// file name: a script added there seeds the corpora at the next run.
+struct GameScript {
+    std::string name;  // the file's stem
+    tools::TableScript script;
+};
+
+std::vector<GameScript> gameScripts(const fs::path& source) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(source / "tools" / "scripts")) {
+        if (entry.is_regular_file() && entry.path().extension() == ".game") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<GameScript> scripts;
+    for (const fs::path& file : files) {
+        GameScript game{file.stem().string(), {}};
+        std::string error;
+        if (!tools::TableScript::load(file.string(), game.script, error)) {
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+            std::exit(1);
+        }
+        scripts.push_back(std::move(game));
+    }
+    if (scripts.empty()) {
+        std::fprintf(stderr, "no game scripts under %s\n", (source / "tools" / "scripts").c_str());
+        std::exit(1);
+    }
+    return scripts;
+}
+
+// The identity codes of the scripts, by the names the seeds carry.
+std::string identityName(int identity) {
+    switch (identity) {
+        case 0: return "wolf";
+        case 1: return "villager";
+        case 2: return "hunter";
+        case 3: return "prophet";
+        case 4: return "witch";
+        case 5: return "guard";
+        case 10: return "bear";
+        case 11: return "knight";
+        case 12: return "king";
+        default: return "identity" + std::to_string(identity);
+    }
 }
 
 // ---- The golden fixtures ----
@@ -370,7 +438,8 @@ private:
 
 // libFuzzer's dictionary: each tag as the client reads it (its length, then
 // its bytes) and bare.
-void writeDictionary(const fs::path& path, const std::string& title, const std::vector<std::string>& tags) {
+void writeDictionary(const fs::path& path, const std::string& title, const std::vector<std::string>& tags,
+                     const std::vector<int>& moreInts = {}) {
     std::string text = "# " + title + "\n# Generated by fuzz_make_corpus: each tag with its length prefix, and bare.\n";
     auto quoted = [](const std::string& bytes) {
         std::string out = "\"";
@@ -396,6 +465,7 @@ void writeDictionary(const fs::path& path, const std::string& title, const std::
     text += "int_4096=" + quoted(ServerWire::int32(4096)) + "\n";
     text += "int_4097=" + quoted(ServerWire::int32(4097)) + "\n";
     text += "int_max=" + quoted(ServerWire::int32(0x7fffffff)) + "\n";
+    for (int value : moreInts) text += "int_" + std::to_string(value) + "=" + quoted(ServerWire::int32(value)) + "\n";
     writeFile(path, text);
 }
 
@@ -431,23 +501,27 @@ void checkVocabulary(const TableMessageDecoder& decoder, const std::vector<std::
     }
 }
 
+// Which scripts seed a target.
+enum class Scripts { Standard, All };
+
+// The seeds of one table target: of each script, the whole game as each of
+// its identities sees it (wholeGames) and the first message of each tag;
+// then the extra messages and the golden fixtures.
 void tableCorpus(const fs::path& source, const std::string& target, const std::map<std::string, WireFields>& extras,
-                 const std::vector<std::pair<std::string, std::string>>& golden, bool wholeGames = true) {
+                 const std::vector<std::pair<std::string, std::string>>& golden, Scripts which,
+                 bool wholeGames = true) {
     Corpus corpus(source / "fuzz" / "corpus" / target);
-    for (const fs::path& file : {source / "tools" / "scripts" / "standard12.game"}) {
-        tools::TableScript script;
-        std::string error;
-        if (!tools::TableScript::load(file.string(), script, error)) {
-            std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
-            std::exit(1);
-        }
-        const std::string game = file.stem().string();
-        // The whole game as the wolf, the prophet and the witch see it.
-        for (const auto& [identity, role] : std::map<int, std::string>{{0, "wolf"}, {3, "prophet"}, {4, "witch"}}) {
-            const ScriptStreams streams = streamOf(script, identity);
-            if (wholeGames) corpus.add("game-" + game + "-" + role, streams.whole);
-            if (identity == 0) {
-                for (const auto& [tag, bytes] : streams.byTag) corpus.add("script-" + tag, bytes);
+    std::set<std::string> tagsSeeded;
+    for (const GameScript& game : gameScripts(source)) {
+        if (which == Scripts::Standard && game.script.bear) continue;
+        const std::set<int> identities(game.script.identities.begin(), game.script.identities.end());
+        for (int identity : identities) {
+            const ScriptStreams streams = streamOf(game.script, identity);
+            if (wholeGames) corpus.add("game-" + game.name + "-" + identityName(identity), streams.whole);
+            // The messages as the first identity's seat gets them.
+            if (identity != *identities.begin()) continue;
+            for (const auto& [tag, bytes] : streams.byTag) {
+                if (tagsSeeded.insert(tag).second) corpus.add("script-" + tag, bytes);
             }
         }
     }
@@ -476,13 +550,20 @@ int main(int argc, char** argv) {
     std::vector<std::string> bearDict = bearTags;
     bearDict.insert(bearDict.end(), kRequestTags.begin(), kRequestTags.end());
 
-    tableCorpus(source, "table_standard", standardExtras(), golden);
+    tableCorpus(source, "table_standard", standardExtras(), golden, Scripts::Standard);
     writeDictionary(source / "fuzz" / "table_standard.dict", "Tags of the standard table messages", standardDict);
 
     std::map<std::string, WireFields> bear = standardExtras();
     for (auto& [name, fields] : bearExtras()) bear["bear-" + name] = fields;
-    tableCorpus(source, "table_bear", bear, golden);
+    tableCorpus(source, "table_bear", bear, golden, Scripts::All);
     writeDictionary(source / "fuzz" / "table_bear.dict", "Tags of the Bear table messages", bearDict);
+
+    // The 6-seat tables in play: both decoders take every seed.
+    std::map<std::string, WireFields> six = bear;
+    for (auto& [name, fields] : sixSeatExtras()) six["six-" + name] = fields;
+    tableCorpus(source, "table_six_seats", six, golden, Scripts::All);
+    writeDictionary(source / "fuzz" / "table_six_seats.dict", "Tags of the Bear and standard table messages", bearDict,
+                    {5, 6});
 
     std::vector<std::string> lobbyTags;
     for (const std::string& tag : kStandardTags) {
@@ -495,7 +576,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> lobbyDict = lobbyTags;
     lobbyDict.insert(lobbyDict.end(), kRequestTags.begin(), kRequestTags.end());
     // The table's messages reach the lobby one by one, not as whole games.
-    tableCorpus(source, "lobby", lobbyExtras(), golden, false);
+    tableCorpus(source, "lobby", lobbyExtras(), golden, Scripts::Standard, false);
     writeDictionary(source / "fuzz" / "lobby.dict", "Tags of the login and lobby messages", lobbyDict);
 
     Corpus chat(source / "fuzz" / "corpus" / "chat");

@@ -12,12 +12,15 @@ fuzzing::ReceiveLoopTarget* g_target = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzing::initEngine();
     g_target = new fuzzing::ReceiveLoopTarget(fuzzing::makeReceiveLoopTarget());
+    // Each model once before any input, so that what a model keeps for the
+    // process (its observers) is there before any fresh state is counted.
+    for (size_t i = 0; i < g_target->decoders.size(); ++i) fuzzing::resetAll(g_target->stateOf(i));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    for (const auto& decoder : g_target->decoders) {
-        fuzzing::feedWholeAndSegmented(*decoder, g_target->session, *g_target->state, data, size);
+    for (size_t i = 0; i < g_target->decoders.size(); ++i) {
+        fuzzing::feedWholeAndSegmented(*g_target->decoders[i], g_target->session, g_target->stateOf(i), data, size);
     }
     return 0;
 }

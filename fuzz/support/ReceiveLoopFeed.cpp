@@ -1,6 +1,7 @@
 #include "support/ReceiveLoopFeed.h"
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "MemoryByteSource.h"
@@ -18,12 +19,17 @@ namespace fuzzing {
 namespace {
 
 constexpr float kFrame = 1.f / 30;
-// What a fresh state holds: live records, observers (the model's own).
-long g_baselineObjects = -1;
-size_t g_baselineObservers = 0;
-// The last input ended with a reset, so the next starts from a fresh state
-// without another.
-bool g_fresh = false;
+// What a fresh state of each model holds: live records, observers (the
+// model's own; a model that runs a scene counts the scene's).
+struct Baseline {
+    long objects = -1;
+    size_t observers = 0;
+    long objectsTornDown = -1;  // the same once the model tore down
+};
+std::map<const StateModel*, Baseline> g_baselines;
+// The model whose reset ended the last input: the next input on it starts
+// from a fresh state without another (a reset of another model undoes it).
+const StateModel* g_fresh = nullptr;
 
 std::string shortened(const std::string& text) {
     return text.size() > 64 ? text.substr(0, 64) + "..." : text;
@@ -97,6 +103,9 @@ FeedResult feed(const MessageDecoder& decoder, const SessionInfo& session, State
             message.apply = nullptr;
         }
         director->mainLoop(kFrame);
+        for (int frame = 0; frame < state.settleFrames() && scheduler->pendingMainThreadFunctions() > 0; ++frame) {
+            director->mainLoop(0);
+        }
         FUZZ_CHECK(scheduler->pendingMainThreadFunctions() == 0, "a frame left main-thread work queued");
         state.checkAfter(message, result.trace);
         if (message.endsConnection) {
@@ -113,21 +122,22 @@ void feedWholeAndSegmented(const MessageDecoder& decoder, const SessionInfo& ses
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     auto* center = engine::NotificationCenter::getInstance();
 
-    if (!g_fresh) resetAll(state);
-    g_fresh = false;
-    if (g_baselineObjects < 0) {
-        g_baselineObjects = engine::Ref::liveObjects();
-        g_baselineObservers = center->observerCount();
+    if (g_fresh != &state) resetAll(state);
+    g_fresh = nullptr;
+    Baseline& baseline = g_baselines[&state];
+    if (baseline.objects < 0) {
+        baseline.objects = engine::Ref::liveObjects();
+        baseline.observers = center->observerCount();
     }
     const FeedResult whole = feed(decoder, session, state, bytes, 0);
-    FUZZ_CHECK(center->observerCount() == g_baselineObservers, "the receive loop left an observer");
+    FUZZ_CHECK(center->observerCount() == baseline.observers, "the receive loop left an observer");
 
     resetAll(state);
-    FUZZ_CHECK(engine::Ref::liveObjects() == g_baselineObjects, "records outlived the reset");
+    FUZZ_CHECK(engine::Ref::liveObjects() == baseline.objects, "records outlived the reset");
     // Segments of 1 to 13 bytes cut ints and strings at every offset.
     const size_t segment = 1 + size % 13;
     const FeedResult cut = feed(decoder, session, state, bytes, segment);
-    FUZZ_CHECK(center->observerCount() == g_baselineObservers, "the receive loop left an observer");
+    FUZZ_CHECK(center->observerCount() == baseline.observers, "the receive loop left an observer");
     FUZZ_CHECK(cut.messages == whole.messages, "segmented stream decoded into another number of messages");
     FUZZ_CHECK(cut.trace == whole.trace, "segmented stream differs:\n" + firstDifference(whole.trace, cut.trace));
     if (cut.finalState != whole.finalState) {
@@ -141,9 +151,18 @@ void feedWholeAndSegmented(const MessageDecoder& decoder, const SessionInfo& ses
              "segmented stream ended in another state:\n" + firstDifference(wholeState, state.snapshot()));
     }
 
+    if (state.tearsDown()) {
+        engine::Director::getInstance()->resetForTests();
+        engine::LogSink::clear();
+        state.tearDown();
+        engine::Director::getInstance()->mainLoop(kFrame);
+        if (baseline.objectsTornDown < 0) baseline.objectsTornDown = engine::Ref::liveObjects();
+        FUZZ_CHECK(engine::Ref::liveObjects() == baseline.objectsTornDown, "records outlived the tear-down");
+        return;
+    }
     resetAll(state);
-    FUZZ_CHECK(engine::Ref::liveObjects() == g_baselineObjects, "records outlived the reset");
-    g_fresh = true;
+    FUZZ_CHECK(engine::Ref::liveObjects() == baseline.objects, "records outlived the reset");
+    g_fresh = &state;
 }
 
 }  // namespace fuzzing

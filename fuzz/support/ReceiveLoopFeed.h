@@ -40,6 +40,16 @@ public:
     // state holders (requests sent, notifications posted). May take out what
     // a scene would take out each frame (thrown gifts).
     virtual void checkAfter(const DecodedMessage& message, std::string& trace) = 0;
+    // Frames of no game time the main thread may take to finish what a frame
+    // queued for it (a scene queues some of its steps for the next frame);
+    // 0: a frame leaves nothing queued.
+    virtual int settleFrames() const { return 0; }
+    // A model whose reset is dear (it builds a table scene) ends an input by
+    // tearing down instead: what the input made is gone, nothing is built
+    // for an input that may never come (the next one goes to another model
+    // first). The next input on it starts with a reset.
+    virtual bool tearsDown() const { return false; }
+    virtual void tearDown() {}
 };
 
 struct FeedResult {
@@ -77,7 +87,7 @@ FeedResult feed(const MessageDecoder& decoder, const SessionInfo& session, State
 // segments (how TCP splits a stream must change nothing), each from a fresh
 // state; both must end in the same trace and the same state (compared once,
 // at the end; a difference is shown field by field from a replay), and a
-// reset must free every record the input created.
+// reset (or a tear-down) must free every record the input created.
 void feedWholeAndSegmented(const MessageDecoder& decoder, const SessionInfo& session, StateModel& state,
                            const uint8_t* data, size_t size);
 

@@ -31,17 +31,16 @@ void checkSeatField(const char* field, int value) {
     FUZZ_CHECK(value == -1 || P::isSeat(value), std::string(field) + " = " + std::to_string(value));
 }
 
-// The target of the observers the state model adds.
-class Observer : public engine::Ref {};
-
 }  // namespace
 
-TableState::TableState() {
-    NetContral::lobbySender = [this](const WireMessage& request) {
-        _lobbyRequests.push_back(request.bytes());
-        return true;
-    };
-}
+// The target of the observers a state model adds: one per model, made before
+// any input (it lives as long as the process), so that no model's fresh
+// state counts another's.
+class TableState::Observer : public engine::Ref {};
+
+TableState::TableState() : _observer(new Observer()) {}
+
+void TableState::takeGifts(std::string&) { P::takeReceivedGifts(); }
 
 void TableState::reset() {
     P::resetAll();
@@ -50,14 +49,18 @@ void TableState::reset() {
     P::presentZuanShiNumber = 0;
     P::gameState = -1;
     UserData::userID = "u42";
+    // The lobby connection of the model being played.
+    NetContral::lobbySender = [this](const WireMessage& request) {
+        _lobbyRequests.push_back(request.bytes());
+        return true;
+    };
     _lobbyRequests.clear();
     _notifications.clear();
     if (_observing) return;
     // Observed once for the process: a reset before every run keeps them.
-    static Observer* const observer = new Observer();
     for (const std::string& name : observed()) {
         engine::NotificationCenter::getInstance()->addObserver(
-            observer,
+            _observer,
             [this, name](engine::Ref* object) {
                 auto* text = dynamic_cast<engine::String*>(object);
                 _notifications.emplace_back(name, text ? text->getString() : std::string(object ? "(object)" : ""));
@@ -184,8 +187,7 @@ void TableState::checkAfter(const DecodedMessage&, std::string& trace) {
                    "thrown gift for seat " + std::to_string(gift->getReceiverSeatId()));
         trace += "gift:" + std::to_string(gift->getGiftType()) + ">" + std::to_string(gift->getReceiverSeatId()) + "\n";
     }
-    // What the table scene does each frame: every waiting gift is taken once.
-    P::takeReceivedGifts();
+    takeGifts(trace);
 
     for (const auto& [day, votes] : P::ticketModelMap) {
         FUZZ_CHECK(votes.size() <= size_t(2 * P::SEAT_COUNT),

@@ -37,8 +37,13 @@ protected:
     virtual void checkNotification(const std::string& name, const std::string& text);
     // The notifications to observe.
     virtual std::vector<std::string> observed() const;
+    // What the table scene does each frame: every waiting gift is taken once
+    // (by default taken here, as no scene runs).
+    virtual void takeGifts(std::string& trace);
 
 private:
+    class Observer;
+    Observer* _observer;
     std::vector<std::string> _lobbyRequests;
     std::vector<std::pair<std::string, std::string>> _notifications;
     bool _observing = false;

@@ -6,9 +6,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "RawClient.h"
 #include "tools/LocalTableServer.h"
 #include "tools/TableScript.h"
 
@@ -16,6 +21,7 @@ using tools::LocalTableServer;
 using tools::ServerWire;
 using tools::TableScript;
 using tools::WireFields;
+using toolstest::RawClient;
 
 namespace {
 
@@ -40,6 +46,9 @@ TEST(TableScript, ParseErrorsNameTheLine) {
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> when $bite\n", "line 2: condition $bite needs values"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#DAY_TIME#> 1 vote=v\n",
          "line 2: vote= belongs to a tally, not to <#DAY_TIME#>"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\non <#REF_MONEY#> send <#REF_MONEY#> 5\n",
+         "line 2: on belongs to a lobby script"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nknown <#SHERIFF_SEAT_ID#> x\n", "line 2: bad field x"},
     };
     for (const Case& c : cases) {
         TableScript script;
@@ -49,77 +58,66 @@ TEST(TableScript, ParseErrorsNameTheLine) {
     }
 }
 
-TEST(TableScript, TheShippedGameParsesAndPassesEveryStandardState) {
-    TableScript script;
-    std::string error;
-    ASSERT_TRUE(TableScript::load(WW_SOURCE_DIR "/tools/scripts/standard12.game", script, error)) << error;
-    const char* phases[] = {"<#SELF_IDENTITY#>", "<#CLOSE_EYES#>", "<#ACTION_1#>", "<#ACTION_2#>",
-                            "<#SHERIFF_1#>", "<#SHERIFF_2#>", "<#VOTER_1#>", "<#SHERIFF_ELECTED#>",
-                            "<#CHANGE_KNOW_MESSAGE#>", "<#LAST_MESSAGE#>", "<#HUNTER_SKILL#>", "<#SHERIFF_ACTION#>",
-                            "<#VOTE#>", "<#VOTE_DIE#>", "<#VOTE_LAST_MESSAGE#>", "<#OPEN_EYES#>", "<#ALL_SAY#>",
-                            "<#GAME_FINISH#>", "<#PK_UP#>", "<#BOOM_NOW#>", "<#RENG_DJ#>", "<#CLEAN#>",
-                            "<#CHANGE_MONEY#>", "<#WARLOCK_ALL#>", "<#PROP_CHECK#>"};
-    for (const char* tag : phases) {
-        bool sent = false;
-        for (const auto& step : script.steps) sent |= step.kind == tools::ScriptStep::Kind::Send && step.tag == tag;
-        EXPECT_TRUE(sent) << tag;
-    }
+// The shipped games, and what each must tell a client: every phase of its
+// rule set and the table's own events.
+struct ShippedGame {
+    const char* file;
+    bool bear;
+    int seats;
+    std::vector<const char*> tags;  // beside the phases every table passes
+};
+
+const std::vector<const char*>& everyTablesPhases() {
+    static const std::vector<const char*> tags = {
+        "<#SELF_IDENTITY#>", "<#CLOSE_EYES#>", "<#ACTION_1#>", "<#ACTION_2#>", "<#SHERIFF_1#>", "<#SHERIFF_2#>",
+        "<#VOTER_1#>", "<#SHERIFF_ELECTED#>", "<#CHANGE_KNOW_MESSAGE#>", "<#HUNTER_SKILL#>", "<#SHERIFF_ACTION#>",
+        "<#VOTE#>", "<#VOTE_DIE#>", "<#VOTE_LAST_MESSAGE#>", "<#OPEN_EYES#>", "<#ALL_SAY#>", "<#GAME_FINISH#>",
+        "<#PK_UP#>", "<#RENG_DJ#>", "<#CLEAN#>", "<#CHANGE_MONEY#>", "<#WARLOCK_ALL#>", "<#SHERIFF_SEAT_ID#>",
+        "<#KILL_NIGHT#>", "<#DIE_BY_SEAT#>"};
+    return tags;
 }
 
-// A bare client: writes encoded requests and reads whole messages.
-class RawClient {
-public:
-    explicit RawClient(uint16_t port) {
-        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        _connected = ::connect(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawClient() { ::close(_fd); }
-    bool connected() const { return _connected; }
-    void send(const WireFields& fields) {
-        std::string bytes = ServerWire::encode(fields);
-        ASSERT_EQ(::send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
-    }
-    // Waits for `count` more bytes than already consumed.
-    bool waitFor(size_t count, double seconds = 5) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (_bytes.size() - _cursor < count) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            pollfd wait{_fd, POLLIN, 0};
-            if (::poll(&wait, 1, 50) <= 0) continue;
-            char buffer[4096];
-            ssize_t n = ::recv(_fd, buffer, sizeof buffer, 0);
-            if (n <= 0) return false;
-            _bytes.append(buffer, static_cast<size_t>(n));
-        }
-        return true;
-    }
-    std::string tag() {
-        if (!waitFor(4)) return "";
-        size_t at = _cursor;
-        int32_t length = 0;
-        ServerWire::readInt(_bytes, at, length);
-        if (!waitFor(4 + static_cast<size_t>(length))) return "";
-        std::string text;
-        ServerWire::readText(_bytes, _cursor, text);
-        return text;
-    }
-    int32_t integer() {
-        int32_t value = 0;
-        if (waitFor(4)) ServerWire::readInt(_bytes, _cursor, value);
-        return value;
-    }
-    std::string text() { return tag(); }
+std::vector<ShippedGame> shippedGames() {
+    const std::vector<const char*> bear = {"<#GAMESTATE_BEAR_AOWU#>", "<#BEAR_IS_AOWU#>", "<#FIGHT#>",
+                                           "<#GAMESTATE_WHITEWORF_KILL#>", "<#WHITE_KILL_ID#>",
+                                           "<#GAMESTATE_WHITEWORF_KILL_2#>", "<#BOOM_NOW#>"};
+    return {
+        {"standard12.game", false, 12, {"<#LAST_MESSAGE#>", "<#BOOM_NOW#>", "<#PROP_CHECK#>"}},
+        {"standard6.game", false, 6, {"<#LAST_MESSAGE#>", "<#PROP_CHECK#>"}},
+        {"bear12.game", true, 12, bear},
+        {"bear6.game", true, 6, bear},
+    };
+}
 
-private:
-    int _fd = -1;
-    bool _connected = false;
-    std::string _bytes;
-    size_t _cursor = 0;
-};
+std::string scriptPath(const char* file) { return std::string(WW_SOURCE_DIR "/tools/scripts/") + file; }
+
+TEST(TableScript, EveryShippedGameParsesAndPassesItsRuleSetsPhases) {
+    for (const ShippedGame& game : shippedGames()) {
+        SCOPED_TRACE(game.file);
+        TableScript script;
+        std::string error;
+        ASSERT_TRUE(TableScript::load(scriptPath(game.file), script, error)) << error;
+        EXPECT_EQ(script.bear, game.bear);
+        EXPECT_EQ(script.seats(), game.seats);
+        std::vector<const char*> tags = everyTablesPhases();
+        tags.insert(tags.end(), game.tags.begin(), game.tags.end());
+        for (const char* tag : tags) {
+            bool sent = false;
+            for (const auto& step : script.steps) sent |= step.kind == tools::ScriptStep::Kind::Send && step.tag == tag;
+            EXPECT_TRUE(sent) << tag;
+        }
+        int drops = 0;
+        for (const auto& step : script.steps) drops += step.kind == tools::ScriptStep::Kind::Drop;
+        EXPECT_EQ(drops, 1);
+        // No seat a step names lies beyond the table.
+        for (const auto& step : script.steps) {
+            for (const auto& condition : step.conditions) {
+                if (condition.kind != "seat") continue;
+                for (int seat : condition.values) EXPECT_TRUE(script.isSeat(seat)) << "line " << step.line;
+            }
+        }
+    }
+}
 
 TEST(LocalTableServer, PlaysTheScriptAndTakesDefaultsWhenTheClientIsSilent) {
     TableScript script;
@@ -313,6 +311,59 @@ TEST(LocalTableServer, ADropIsAnsweredByASnapshotOnTheRejoin) {
     EXPECT_TRUE(server.completed()) << server.failure();
 }
 
+// A game that runs before the client comes: the match is answered with the
+// room to rejoin, and the client's "<#RE_CONNECT_1#>" gets the snapshot of
+// the game the script says is under way; then the game goes on.
+TEST(LocalTableServer, ARunningGameIsRejoinedFromTheMatchWithItsSnapshot) {
+    TableScript script;
+    std::string error;
+    ASSERT_TRUE(TableScript::parse("identities 1 0 3 1 4 0\n"
+                                   "room 31\n"
+                                   "known <#U_HEAD_LV_NAME#> 1 \"Ann\" \"nopic\" 3 20 11\n"
+                                   "known <#SHERIFF_SEAT_ID#> 4\n"
+                                   "known <#KILL_NOW#> 1\n"
+                                   "known <#ALL_SAY#>\n"
+                                   "send <#MATCH_OK#>\n"
+                                   "send <#RE_CON_ROOM_ID#> $room\n"
+                                   "expect <#RE_CONNECT_1#> timeout=5\n"
+                                   "snapshot when answered\n"
+                                   "send <#VOTE#>\n",
+                                   script, error))
+        << error;
+    LocalTableServer::Options options;
+    options.selfIdentity = 3;  // seat 2
+    LocalTableServer server(script, options);
+    ASSERT_TRUE(server.start(error)) << error;
+    RawClient client(server.port());
+    client.send({"<#MATCH_BEGIN#>", "u1"});
+    EXPECT_EQ(client.tag(), "<#MATCH_OK#>");
+    EXPECT_EQ(client.tag(), "<#RE_CON_ROOM_ID#>");
+    EXPECT_EQ(client.integer(), 31);
+    client.send({"<#RE_CONNECT_1#>", 31, "u1"});
+    EXPECT_EQ(client.tag(), "<#READ_ALL_MESSAGE#>");
+    EXPECT_EQ(client.integer(), 1);  // the player records known so far
+    EXPECT_EQ(client.text(), "Ann");
+    EXPECT_EQ(client.text(), "nopic");
+    for (int field : {3, 20, 11}) EXPECT_EQ(client.integer(), field);
+    EXPECT_EQ(client.integer(), 16);  // the free speech under way
+    EXPECT_EQ(client.integer(), 3);   // own identity
+    EXPECT_EQ(client.integer(), 2);   // own seat
+    EXPECT_EQ(client.integer(), 4);   // sheriff
+    EXPECT_EQ(client.integer(), -1);  // no victim told
+    EXPECT_EQ(client.integer(), 6);   // seats
+    for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(client.integer(), seat == 1 ? 0 : 1) << seat;
+    EXPECT_EQ(client.integer(), 0);
+    EXPECT_EQ(client.tag(), "<#RECON_DJ#>");
+    EXPECT_EQ(client.integer(), 6);
+    for (int seat = 0; seat < 6; ++seat) {
+        EXPECT_EQ(client.integer(), seat);
+        EXPECT_EQ(client.integer(), 0);
+    }
+    EXPECT_EQ(client.tag(), "<#VOTE#>");
+    ASSERT_TRUE(server.waitFinished(5));
+    EXPECT_TRUE(server.completed()) << server.failure();
+}
+
 // A 6-seat Bear table: the role numbers of the Bear rules on the wire (the
 // king as a wolf with his seat told apart), its states tracked, and a rejoin
 // answered in the Bear snapshot's order over the table's six seats.
@@ -468,6 +519,83 @@ TEST(LocalTableServer, AnUnknownRequestClosesTheConnection) {
     EXPECT_EQ(client.tag(), "");  // closed by the server
     ASSERT_TRUE(server.waitFinished(5));
     EXPECT_NE(server.failure().find("unknown request <#NOT_A_REQUEST#>"), std::string::npos);
+}
+
+
+// Reads what the server writes until it closes the connection; false when it
+// is still open at the deadline.
+bool readUntilClosed(int fd, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{fd, POLLIN, 0};
+        if (::poll(&wait, 1, 50) <= 0) continue;
+        char buffer[4096];
+        if (::recv(fd, buffer, sizeof buffer, 0) <= 0) return true;
+    }
+    return false;
+}
+
+int connectTo(uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Every shipped game plays to its end for a client of every identity it
+// deals that never answers: each step's names resolve under the conditions
+// that identity meets, every wait for an answer goes on with its default, and
+// the drop is answered by a snapshot on the rejoin.
+TEST(TableScript, EveryShippedGameRunsToItsEndForASilentClientOfEachIdentity) {
+    for (const ShippedGame& game : shippedGames()) {
+        TableScript script;
+        std::string error;
+        ASSERT_TRUE(TableScript::load(scriptPath(game.file), script, error)) << error;
+        std::set<int> identities(script.identities.begin(), script.identities.end());
+        for (int identity : identities) {
+            SCOPED_TRACE(std::string(game.file) + " as identity " + std::to_string(identity));
+            LocalTableServer::Options options;
+            options.selfIdentity = identity;
+            options.timeScale = 0.0005;
+            std::vector<std::string> wire;
+            std::mutex wireMutex;
+            options.trace = [&](const std::string& line) {
+                std::lock_guard<std::mutex> lock(wireMutex);
+                wire.push_back(line);
+            };
+            LocalTableServer server(script, options);
+            ASSERT_TRUE(server.start(error)) << error;
+            const int first = connectTo(server.port());
+            ASSERT_GE(first, 0);
+            const std::string greeting = ServerWire::encode({"<#MATCH_BEGIN#>", "u1"});
+            ASSERT_EQ(::send(first, greeting.data(), greeting.size(), MSG_NOSIGNAL), ssize_t(greeting.size()));
+            EXPECT_TRUE(readUntilClosed(first, 20));  // the drop
+            ::close(first);
+            const int second = connectTo(server.port());
+            ASSERT_GE(second, 0);
+            const std::string rejoin = ServerWire::encode({"<#RE_CONNECT_2#>", script.room, "u1"});
+            ASSERT_EQ(::send(second, rejoin.data(), rejoin.size(), MSG_NOSIGNAL), ssize_t(rejoin.size()));
+            EXPECT_TRUE(readUntilClosed(second, 20));  // the end of the script
+            ::close(second);
+            ASSERT_TRUE(server.waitFinished(5));
+            EXPECT_TRUE(server.completed()) << server.failure();
+            EXPECT_EQ(server.selfIdentity(), identity);
+            std::lock_guard<std::mutex> lock(wireMutex);
+            auto sent = [&wire](const std::string& tag) {
+                return std::find_if(wire.begin(), wire.end(), [&](const std::string& line) {
+                           return line.compare(0, 10 + tag.size(), "server -> " + tag) == 0;
+                       }) != wire.end();
+            };
+            EXPECT_TRUE(sent("<#READ_ALL_MESSAGE#>"));
+            EXPECT_TRUE(sent("<#GAME_FINISH#> 1"));
+        }
+    }
 }
 
 }  // namespace

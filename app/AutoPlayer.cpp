@@ -5,40 +5,25 @@
 #include "engine/Engine.h"
 #include "GameTrace.h"
 #include "PlayerData.h"
+#include "SceneLook.h"
 #include "engine/ui/TouchInjector.h"
 #include "engine/ui/UI.h"
 
 namespace {
 
-engine::Node* findIn(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    return root->getName() == name ? root : root->findChildByName(name);
-}
+using SceneLook::alive;
+using SceneLook::self;
+using SceneLook::shown;
+using SceneLook::usable;
+engine::Node* findIn(engine::Node* root, const std::string& name) { return SceneLook::find(root, name); }
 
-bool shown(engine::Node* node) { return node && node->isVisibleInTree(); }
-
-bool usable(engine::Node* node) {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-    return shown(node) && (!widget || widget->isEnabled());
-}
-
-int self() { return PlayerData::selfSeatId; }
-bool alive(int seat) { return PlayerData::isSeat(seat) && !PlayerData::allPlayerDie[seat]; }
 bool isSpeechState(int state) { return state == 5 || state == 9 || state == 14 || state == 16; }
 
 }  // namespace
 
 AutoPlayer::AutoPlayer(Say say) : _say(std::move(say)) {}
 
-bool AutoPlayer::due(const std::string& key, double delay) {
-    if (_done.count(key)) return false;
-    _wantedNow.insert(key);
-    auto it = _wanted.find(key);
-    if (it == _wanted.end()) it = _wanted.emplace(key, _now).first;
-    if (_now - it->second < delay) return false;
-    _done.insert(key);
-    return true;
-}
+bool AutoPlayer::due(const std::string& key, double delay) { return _steps.due(key, delay); }
 
 bool AutoPlayer::pressButton(engine::Node* root, const char* name, const std::string& what) {
     engine::Node* button = findIn(root, name);
@@ -48,23 +33,22 @@ bool AutoPlayer::pressButton(engine::Node* root, const char* name, const std::st
 }
 
 bool AutoPlayer::tapSeat(int seat, const std::string& what) {
-    if (!PlayerData::isSeat(seat)) return false;
-    engine::Node* table = engine::TouchInjector::find("MainGameScene");
-    engine::Node* head = findIn(table, "btn_headBtn_" + std::to_string(seat + 1));
+    if (seat < 0 || seat >= _seats) return false;
+    engine::Node* head = headButton(seat);
     const bool took = head && engine::TouchInjector::press(head);
     if (_say) _say("you tap " + GameTrace::seatName(seat) + ": " + what + (took ? "" : " (the touch was not taken)"));
     return took;
 }
 
 int AutoPlayer::wolfTarget() const {
-    for (int seat = PlayerData::SEAT_COUNT - 1; seat >= 0; --seat) {
+    for (int seat = _seats - 1; seat >= 0; --seat) {
         if (seat != self() && alive(seat) && !PlayerData::isWolfSide(PlayerData::playerIdentity[seat])) return seat;
     }
     return -1;
 }
 
 int AutoPlayer::checkTarget() const {
-    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+    for (int seat = 0; seat < _seats; ++seat) {
         if (seat != self() && alive(seat) && PlayerData::playerIdentity[seat] == PlayerData::IDENTITY_HIDDEN) return seat;
     }
     return -1;
@@ -72,7 +56,7 @@ int AutoPlayer::checkTarget() const {
 
 int AutoPlayer::guardTarget() const {
     if (self() != PlayerData::guardBefore) return self();
-    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+    for (int seat = 0; seat < _seats; ++seat) {
         if (alive(seat) && seat != PlayerData::guardBefore) return seat;
     }
     return -1;
@@ -80,7 +64,7 @@ int AutoPlayer::guardTarget() const {
 
 int AutoPlayer::knownWolf() const {
     if (PlayerData::isWolfSide(PlayerData::selfIdentity)) return -1;
-    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+    for (int seat = 0; seat < _seats; ++seat) {
         if (seat != self() && alive(seat) && PlayerData::isWolfSide(PlayerData::playerIdentity[seat])) return seat;
     }
     return -1;
@@ -88,7 +72,7 @@ int AutoPlayer::knownWolf() const {
 
 int AutoPlayer::otherTarget() const {
     if (PlayerData::isWolfSide(PlayerData::selfIdentity)) return wolfTarget();
-    for (int seat = PlayerData::SEAT_COUNT - 1; seat >= 0; --seat) {
+    for (int seat = _seats - 1; seat >= 0; --seat) {
         const int known = PlayerData::playerIdentity[seat];
         if (seat != self() && alive(seat) && (known == PlayerData::IDENTITY_HIDDEN || PlayerData::isWolfSide(known))) {
             return seat;
@@ -97,9 +81,17 @@ int AutoPlayer::otherTarget() const {
     return -1;
 }
 
-bool AutoPlayer::halfThePackIsDead() const {
+int AutoPlayer::heirTarget() const {
+    for (int seat = 0; seat < _seats; ++seat) {
+        if (seat != self() && alive(seat)) return seat;
+    }
+    return -1;
+}
+
+bool AutoPlayer::timeToSelfDestruct() const {
+    if (PlayerData::dayCount < 2) return false;
     int pack = 0, dead = 0;
-    for (int seat = 0; seat < PlayerData::SEAT_COUNT; ++seat) {
+    for (int seat = 0; seat < _seats; ++seat) {
         if (!PlayerData::isWolfSide(PlayerData::playerIdentity[seat]) && seat != self()) continue;
         ++pack;
         if (PlayerData::allPlayerDie[seat]) ++dead;
@@ -153,11 +145,16 @@ void AutoPlayer::speech(engine::Node* scene, int state) {
             pressButton(table, "btn_addTime", "buy extra speaking time");
         }
     }
-    engine::Node* boom = findIn(scene, "DayWorfSkillLayer");
-    if (state == 16 && PlayerData::isWolfSide(PlayerData::selfIdentity) && halfThePackIsDead() &&
-        usable(findIn(boom, "btn_boom")) && due("boom:" + turn, kThinkSeconds)) {
+    if (_variant) {
+        if (variantSelfDestruction(scene, state, turn)) {
+            _steps.markDone("end:" + turn);
+            return;
+        }
+    } else if (engine::Node* boom = findIn(scene, "DayWorfSkillLayer");
+               state == 16 && PlayerData::isWolfSide(PlayerData::selfIdentity) && timeToSelfDestruct() &&
+               usable(findIn(boom, "btn_boom")) && due("boom:" + turn, kThinkSeconds)) {
         pressButton(boom, "btn_boom", "reveal yourself and self-destruct");
-        _done.insert("end:" + turn);
+        _steps.markDone("end:" + turn);
         return;
     }
     if (due("end:" + turn, kSpeechSeconds)) pressButton(bar, "btn_sayEnd", "end your speech");
@@ -167,8 +164,9 @@ void AutoPlayer::dayPrompts(engine::Node* scene, int state, int day) {
     const std::string today = std::to_string(day);
     engine::Node* election = findIn(scene, "PoliceElectionLayer");
     const int identity = PlayerData::selfIdentity;
-    if (state == 4 && (identity == PlayerData::IDENTITY_PROPHET || identity == PlayerData::IDENTITY_GUARD) &&
-        usable(findIn(election, "btn_electionOk")) && due("run:" + today, 1.0)) {
+    const bool runs = _bear ? identity == PlayerData::IDENTITY_WITCH || identity == PlayerData::IDENTITY_KNIGHT
+                            : identity == PlayerData::IDENTITY_PROPHET || identity == PlayerData::IDENTITY_GUARD;
+    if (state == 4 && runs && usable(findIn(election, "btn_electionOk")) && due("run:" + today, 1.0)) {
         pressButton(election, "btn_electionOk", "run for sheriff");
     }
 
@@ -182,11 +180,11 @@ void AutoPlayer::dayPrompts(engine::Node* scene, int state, int day) {
     if (voteOpen && due("vote:" + std::to_string(_voteShowings), kThinkSeconds)) {
         int target = -1;
         if (state == 6) {
-            for (int seat = 0; seat < PlayerData::SEAT_COUNT && target < 0; ++seat) {
+            for (int seat = 0; seat < _seats && target < 0; ++seat) {
                 if (PlayerData::sheriffUp[seat] == 1 && seat != self()) target = seat;
             }
         } else if (PlayerData::isPK) {
-            for (int seat = 0; seat < PlayerData::SEAT_COUNT && target < 0; ++seat) {
+            for (int seat = 0; seat < _seats && target < 0; ++seat) {
                 if (PlayerData::tiredUp[seat] && alive(seat)) target = seat;
             }
         } else {
@@ -205,30 +203,30 @@ void AutoPlayer::dayPrompts(engine::Node* scene, int state, int day) {
     }
 
     engine::Node* skill = findIn(scene, "DeadSkillLayer");
-    if (state == 10 && shown(skill) && !alive(self()) &&
+    if (_variant) {
+        variantPrompts(scene, state, day);
+    } else if (state == 10 && shown(skill) && !alive(self()) &&
         due("skill:" + today + ":" + std::to_string(PlayerData::sheriffAndHunter), kThinkSeconds)) {
         const bool badge = PlayerData::sheriffAndHunter == 2 ||
                            (PlayerData::sheriffAndHunter == 0 && identity != PlayerData::IDENTITY_HUNTER);
         if (badge) {
-            int heir = -1;
-            for (int seat = 0; seat < PlayerData::SEAT_COUNT && heir < 0; ++seat) {
-                if (seat != self() && alive(seat)) heir = seat;
-            }
-            tapSeat(heir, "hand on the sheriff badge");
+            tapSeat(heirTarget(), "hand on the sheriff badge");
         } else {
             tapSeat(knownWolf() >= 0 ? knownWolf() : otherTarget(), "the hunter's shot");
         }
     }
 
-    engine::Node* report = findIn(scene, "GameOverLayer");
+    // The 6-seat tables' report has a layout of its own.
+    engine::Node* report = findIn(scene, _seats == 6 ? "GameOver6Layer" : "GameOverLayer");
     if (shown(report) && due("back", kReportSeconds)) pressButton(report, "btn_back", "leave the table");
 }
 
 void AutoPlayer::act(double gameSeconds) {
+    _steps.beginFrame(gameSeconds);
     _now = gameSeconds;
-    _wantedNow.clear();
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    if (findIn(scene, "MainGameScene") && PlayerData::isSeat(self())) {
+    lookAtTable(scene);
+    if (findIn(scene, "MainGameScene") && self() >= 0 && self() < _seats) {
         const int state = PlayerData::gameState;
         const int day = PlayerData::dayCount;
         if (alive(self())) night(scene, state, day);
@@ -236,8 +234,5 @@ void AutoPlayer::act(double gameSeconds) {
         speech(scene, state);
         dayPrompts(scene, state, day);
     }
-    // A prompt that closed starts its wait again when it reopens.
-    for (auto it = _wanted.begin(); it != _wanted.end();) {
-        it = _wantedNow.count(it->first) ? std::next(it) : _wanted.erase(it);
-    }
+    _steps.endFrame();
 }

@@ -5,39 +5,34 @@
 #include <thread>
 
 #include "AutoPlayer.h"
+#include "FramePace.h"
 #include "engine/Engine.h"
 #include "GameStates.h"
 #include "GameTrace.h"
 #include "LocalStateData.h"
 #include "MainGameS.h"
 #include "MainMenuScene.h"
-#include "NetContral.h"
 #include "PlayerData.h"
-#include "RQSocketUtilMain.h"
+#include "TableSceneFactory.h"
 #include "UserData.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using FramePace::Clock;
+using FramePace::frameInterval;
+using FramePace::secondsSince;
 
-// The frame interval when the application has not set one (it sets 1/30 s).
-constexpr float kDefaultFrame = 1.f / 30;
-
-float frameInterval() {
-    const double interval = engine::Director::getInstance()->getAnimationInterval();
-    return interval > 0 ? static_cast<float>(interval) : kDefaultFrame;
-}
 // Diamonds of the demo player: enough for extra speaking time.
 constexpr int kDemoDiamonds = 1000;
 // Real seconds the table connection may take to open and the game to begin.
 constexpr double kMatchSeconds = 30;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 }  // namespace
 
 DemoGame::DemoGame(Options options) : _options(std::move(options)) {
-    if (_options.scriptPath.empty()) _options.scriptPath = defaultScript();
+    _table = DemoTable::of(_options.rules);
+    if (_options.scriptPath.empty()) _options.scriptPath = defaultScript(_options.rules);
+    if (_table && _options.identity < 0) _options.identity = _table->defaultIdentity;
     if (_options.speed <= 0) _options.speed = 1;
 }
 
@@ -45,12 +40,15 @@ DemoGame::~DemoGame() {
     if (_server) _server->stop();
 }
 
-std::string DemoGame::defaultScript() { return WW_SOURCE_DIR "/tools/scripts/standard12.game"; }
+std::string DemoGame::defaultScript(int rules) {
+    const DemoTable* table = DemoTable::of(rules);
+    return table ? std::string(WW_SOURCE_DIR "/tools/scripts/") + table->script : std::string();
+}
 
-bool DemoGame::startServer(Outcome& outcome) {
+bool DemoGame::startServer(Outcome& outcome, std::string& address) {
     if (_options.serverPort != 0) {
-        NetContral::gameIp = _options.serverHost;
-        NetContral::gamePort = _options.serverPort;
+        _table->pointAt(_options.serverHost, _options.serverPort);
+        address = _options.serverHost + ":" + std::to_string(_options.serverPort);
         return true;
     }
     tools::TableScript script;
@@ -76,16 +74,18 @@ bool DemoGame::startServer(Outcome& outcome) {
         _server.reset();
         return false;
     }
-    NetContral::gameIp = server.host;
-    NetContral::gamePort = _server->port();
+    _table->pointAt(server.host, _server->port());
+    address = server.host + ":" + std::to_string(_server->port());
     return true;
 }
 
 void DemoGame::enterTable() {
     auto* director = engine::Director::getInstance();
-    MainGameS* table = MainGameS::create();
+    engine::Scene* table = TableSceneFactory::create(_options.rules);
     if (!table) return;
-    if (_options.requests) table->setRequests(*_options.requests);
+    _tableScene = table;
+    auto* standard = dynamic_cast<MainGameS*>(table);
+    if (standard && _options.requests) standard->setRequests(*_options.requests);
     if (director->getRunningScene()) {
         director->replaceScene(table);
     } else {
@@ -99,17 +99,26 @@ DemoGame::Outcome DemoGame::play() {
     const std::function<double()> realNow =
         _options.realClock ? _options.realClock : [start] { return secondsSince(start); };
     const double realStart = realNow();
-    if (!startServer(outcome)) return outcome;
-    const std::string address = NetContral::gameIp + ":" + std::to_string(NetContral::gamePort);
+    if (!_table) {
+        outcome.failure = "rules type " + std::to_string(_options.rules) + " has no table";
+        return outcome;
+    }
+    if (!_table->takes(_options.identity)) {
+        outcome.failure = "identity " + std::to_string(_options.identity) + " is not dealt at " + _table->name +
+                          " (" + _table->identityList() + ")";
+        return outcome;
+    }
+    std::string address;
+    if (!startServer(outcome, address)) return outcome;
 
-    GameTrace trace(_options.trace);
+    GameTrace trace(_options.trace, _table);
     AutoPlayer player([&trace](const std::string& line) { trace.say("> " + line); });
 
     // The player as a login would have left them; the lobby is not part of the demo.
     if (UserData::userID.empty()) UserData::userID = "demo-player";
     if (UserData::userName.empty()) UserData::userName = "Demo";
     UserData::money = std::max(UserData::money, kDemoDiamonds);
-    LocalStateData::setupGameRulesOfNoArena(0);
+    LocalStateData::setupGameRulesOfNoArena(_options.rules);
     PlayerData::resetAll();
 
     auto* director = engine::Director::getInstance();
@@ -121,14 +130,13 @@ DemoGame::Outcome DemoGame::play() {
     // the frames' pace. Scheduled before the table exists, it runs first.
     engine::Scheduler* scheduler = director->getScheduler();
     scheduler->scheduleUpdate([&trace, director](float) { trace.observe(director->getTotalTime()); }, &trace, false);
-    trace.say("matching on the standard 12-seat table at " + NetContral::gameIp + ":" +
-              std::to_string(NetContral::gamePort));
-    NetContral::isMatchingGames(true);
+    trace.say(std::string("matching at ") + _table->name + " at " + address);
+    _table->match(true);
 
     // Frames of the application's interval (1/30 s) of game time, `speed`
     // times as often as real time.
     const float frame = frameInterval();
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / _options.speed));
+    const auto interval = FramePace::realInterval(frame, _options.speed);
     auto next = Clock::now();
     bool entered = false;
     // In the game, since when the table has had no answered connection, and
@@ -153,17 +161,17 @@ DemoGame::Outcome DemoGame::play() {
             trace.say("the game begins in room " + std::to_string(PlayerData::roomID) + ": to the table");
             enterTable();
         }
-        if (entered && dynamic_cast<MainGameS*>(running)) outcome.reachedTable = true;
+        if (entered && !outcome.reachedTable && running && running == _tableScene) outcome.reachedTable = true;
         if (outcome.reachedTable && dynamic_cast<MainMenuScene*>(running)) {
             outcome.backAtMenu = true;
             break;
         }
-        if (!entered && RQSocketUtilMain::state() == Connection::State::Closed) {
+        if (!entered && _table->state() == Connection::State::Closed) {
             // What arrived before the end is applied in the frame after it.
             runFrame(frame);
             bool readyCheck = false;
             for (bool ready : PlayerData::playerReady) readyCheck = readyCheck || ready;
-            outcome.failure = endBeforeGame(RQSocketUtilMain::ending(), address, PlayerData::isMatching, readyCheck);
+            outcome.failure = endBeforeGame(_table->ending(), address, PlayerData::isMatching, readyCheck);
             break;
         }
         if (!entered && real > kMatchSeconds) {
@@ -174,14 +182,14 @@ DemoGame::Outcome DemoGame::play() {
         // At the table the scene rejoins every 2 s of game time for as long
         // as the player stays; the host gives up on a server gone this long.
         if (entered && PlayerData::gameState != GameStates::stateGameOver) {
-            if (RQSocketUtilMain::isConnected() && RQSocketUtilMain::answered()) {
+            if (_table->isConnected() && _table->answered()) {
                 lostSince = -1;
             } else if (lostSince < 0) {
                 lostSince = real;
-                rejoinsBefore = RQSocketUtilMain::rejoinAttempts();
+                rejoinsBefore = _table->rejoinAttempts();
             } else if (real - lostSince > kGoneSeconds) {
                 outcome.failure = unanswered() ? neverAnswered(address)
-                                               : gone(address, RQSocketUtilMain::rejoinAttempts() - rejoinsBefore);
+                                               : gone(address, _table->rejoinAttempts() - rejoinsBefore);
                 break;
             }
         }
@@ -210,7 +218,7 @@ DemoGame::Outcome DemoGame::play() {
     return outcome;
 }
 
-bool DemoGame::unanswered() { return RQSocketUtilMain::isConnected() && !RQSocketUtilMain::answered(); }
+bool DemoGame::unanswered() const { return _table->isConnected() && !_table->answered(); }
 
 std::string DemoGame::neverAnswered(const std::string& address) {
     return address + " accepted the connection but never answered the greeting";
@@ -244,7 +252,7 @@ void DemoGame::runFrame(float frame) {
 
 void DemoGame::finish(Outcome& outcome) {
     // A table left behind (a failed game) is closed as leaving would.
-    RQSocketUtilMain::closeConnect();
+    _table->closeConnect();
     // Let the scene change and the table's release run.
     const float frame = frameInterval();
     for (int i = 0; i < 3; ++i) runFrame(frame);
@@ -252,8 +260,7 @@ void DemoGame::finish(Outcome& outcome) {
         // The script ends a few game seconds after the report: the frames
         // go on (at the menu) until it has, within real seconds enough for
         // those at the slowest pace.
-        const auto interval =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / _options.speed));
+        const auto interval = FramePace::realInterval(frame, _options.speed);
         const auto deadline = Clock::now() + std::chrono::duration<double>(10.0 / _options.speed + 20);
         while (!_server->finished() && Clock::now() < deadline) {
             runFrame(frame);

@@ -8,25 +8,32 @@
 #include <vector>
 
 #include "Connection.h"
+#include "DemoTable.h"
 #include "tools/LocalTableServer.h"
 
 class TableRequests;
 
-// One whole game of the standard 12-seat table, played by the desktop host:
-// it starts the bundled table server on 127.0.0.1 (or uses another server
-// that speaks the table protocol), points the standard table's facade at it,
-// enters the table as a found match does, runs the table scene on the frame
-// loop with the automatic player in the local seat and a trace of what that
-// player sees, and ends when the player is back at the main menu.
+// One whole game at the table of a rule set (the standard table at 12 or 6
+// seats, the Bear table at 12 or 6), played by the desktop host: it starts
+// the bundled table server on 127.0.0.1 with that rule set's game (or uses
+// another server that speaks the table protocol), points that rule set's
+// facade at it and matches through it, enters the rule set's table scene on
+// "<#GAME_BEGIN#>" as a found match does, runs it on the frame loop with the
+// automatic player in the local seat and a trace of what that player sees,
+// and ends when the player is back at the main menu.
 //
 // The application must have been launched (a scene runs, or none yet);
 // everything runs on the calling thread, which is the engine's main thread.
 class DemoGame {
 public:
     struct Options {
-        // The bundled server's game and the identity of the local seat.
+        // The rules type of the table (0, 2, 10 or 12, as LocalStateData
+        // codes them).
+        int rules = 0;
+        // The bundled server's game (empty: the rule set's own) and the
+        // identity of the local seat (-1: the rule set's default).
         std::string scriptPath;
-        int identity = 3;
+        int identity = -1;
         // Game time per real second: 1 is real time; 10 plays ten times
         // faster (the bundled server's waits shrink to match).
         double speed = 1;
@@ -69,7 +76,8 @@ public:
 
     Outcome play();
 
-    static std::string defaultScript();
+    // The bundled game of a rules type (empty for a rules type without a table).
+    static std::string defaultScript(int rules = 0);
     // Why the table connection ended before the game began, for a person:
     // nobody answered at the address, the server closed the room, or it
     // answered and then closed the connection (while matching, or during the
@@ -88,8 +96,10 @@ public:
 
 private:
     // The table connection is open, but nothing came back on it.
-    static bool unanswered();
-    bool startServer(Outcome& outcome);
+    bool unanswered() const;
+    // Starts the bundled server (or takes the given one), points the table's
+    // facade at it and names its address.
+    bool startServer(Outcome& outcome, std::string& address);
     void enterTable();
     void finish(Outcome& outcome);
 
@@ -98,6 +108,9 @@ private:
     void runFrame(float frame);
 
     Options _options;
+    const DemoTable* _table = nullptr;
+    // The table scene entered (compared, never used: it may be gone).
+    const void* _tableScene = nullptr;
     std::unique_ptr<tools::LocalTableServer> _server;
     // The game time of the frames run so far: the bundled server's clock.
     std::atomic<double> _gameSeconds{0};

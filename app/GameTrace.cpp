@@ -10,7 +10,8 @@
 #include "engine/Engine.h"
 #include "GameGiftShowLayer.h"
 #include "PlayerData.h"
-#include "RQSocketUtilMain.h"
+#include "DemoTable.h"
+#include "SceneLook.h"
 #include "UserData.h"
 #include "VoteTally.h"
 #include "engine/ui/UI.h"
@@ -26,17 +27,13 @@ std::string typeName(const engine::Scene* scene) {
     return status == 0 && name ? name.get() : typeid(*scene).name();
 }
 
-engine::Node* findIn(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    return root->getName() == name ? root : root->findChildByName(name);
-}
+using SceneLook::shown;
+engine::Node* findIn(engine::Node* root, const std::string& name) { return SceneLook::find(root, name); }
 
 std::string textOf(engine::Node* root, const char* name) {
     auto* text = dynamic_cast<engine::ui::Text*>(findIn(root, name));
     return text && text->isVisible() ? text->getString() : std::string();
 }
-
-bool shown(engine::Node* node) { return node && node->isVisibleInTree(); }
 
 // Gifts on show per seat, as the table's per-seat gift displays hold them:
 // the bad gifts stuck on the seat and the count of every good-gift slot.
@@ -86,13 +83,18 @@ const std::vector<GameTrace::Prompt>& GameTrace::prompts() {
         {"DeadSkillLayer", "skill of the dead"},
         {"DayWorfSkillLayer", "wolf: the self-destruct button is yours"},
         {"WorfBoomAnimationLayer", "a wolf destroys himself"},
+        {"DayBearRoarReminderLayer", "dawn: the bear's roar"},
+        {"DayKnightSkillLayer", "the knight's duel"},
+        {"WorfKingBoomSkillLayer", "white wolf king: tap a player to take with you"},
         {"ReConnectLayer", "the table connection is down: reconnecting"},
         {"GameOverLayer", "end-of-game report"},
+        {"GameOver6Layer", "end-of-game report"},
     };
     return list;
 }
 
-GameTrace::GameTrace(Sink sink) : _sink(std::move(sink)) {}
+GameTrace::GameTrace(Sink sink, const DemoTable* table)
+    : _sink(std::move(sink)), _table(table ? table : DemoTable::of(0)) {}
 
 std::string GameTrace::identityName(int identity) {
     switch (identity) {
@@ -104,6 +106,9 @@ std::string GameTrace::identityName(int identity) {
         case PlayerData::IDENTITY_GUARD: return "the guard";
         case PlayerData::IDENTITY_HIDDEN: return "unknown";
         case PlayerData::IDENTITY_GOOD: return "on the good side";
+        case PlayerData::IDENTITY_BEAR: return "the bear";
+        case PlayerData::IDENTITY_KNIGHT: return "the knight";
+        case PlayerData::IDENTITY_WHITE_WOLF_KING: return "the white wolf king";
         default: return "identity " + std::to_string(identity);
     }
 }
@@ -127,6 +132,11 @@ std::string GameTrace::stateName(int state) {
         case 14: return "last words of the exiled";
         case 15: return "dawn";
         case 16: return "day speeches";
+        case 17: return "the dead hunter shoots";
+        case 18: return "the bear roars or stays silent";
+        case 19: return "the knight's duel";
+        case 20: return "the white wolf king takes a victim";
+        case 21: return "the white wolf king's victim";
         case 999: return "game over";
         default: return "state " + std::to_string(state);
     }
@@ -153,7 +163,7 @@ GameTrace::Seen GameTrace::look(engine::Scene* scene) const {
     s.scene = typeName(scene);
     // Connected once the server answered: a listener that only accepted is
     // no table server yet.
-    s.connected = PlayerData::isConnecting && RQSocketUtilMain::answered();
+    s.connected = PlayerData::isConnecting && _table->answered();
     s.snapshot = PlayerData::isGotoGame;
     s.state = PlayerData::gameState;
     s.day = PlayerData::dayCount;
@@ -164,6 +174,11 @@ GameTrace::Seen GameTrace::look(engine::Scene* scene) const {
     s.boom = PlayerData::boomID;
     s.victim = PlayerData::allWorfSelect;
     s.win = PlayerData::winID;
+    s.roared = PlayerData::isBearRoar;
+    s.knight = PlayerData::knightSeatId;
+    s.duelled = PlayerData::knightEnemySeatId;
+    s.knightDied = PlayerData::isKnightDeadOfDuel;
+    s.kingVictim = PlayerData::whiteWorfKillSeatId;
     for (int i = 0; i < PlayerData::SEAT_COUNT; ++i) {
         s.identities[i] = PlayerData::playerIdentity[i];
         s.dead[i] = PlayerData::allPlayerDie[i];
@@ -196,7 +211,7 @@ void GameTrace::observe(double gameSeconds) {
             write("connected to the table server");
         } else {
             if (now.atTable && now.state != 999) {
-                const Connection::Ending ending = RQSocketUtilMain::ending();
+                const Connection::Ending ending = _table->ending();
                 write("the table connection dropped" + (ending.text.empty() ? std::string() : ": " + ending.text));
             } else {
                 write("the table connection is closed");
@@ -224,6 +239,7 @@ void GameTrace::tellTable(const Seen& now) {
         if (now.state == 1) write("======== night " + std::to_string(now.day) + " ========");
         if (now.state == 15) write("======== day " + std::to_string(now.day) + " ========");
         write("phase: " + stateName(now.state));
+        tellBearTable(now);
     }
     for (int i = 0; i < PlayerData::SEAT_COUNT; ++i) {
         if (now.identities[i] != _last.identities[i] && i != now.seat && now.identities[i] != PlayerData::IDENTITY_HIDDEN) {
@@ -266,6 +282,9 @@ void GameTrace::tellTable(const Seen& now) {
         if (now.runOff[i]) runOff.push_back(i);
     }
     if (runOffChanged && !runOff.empty()) write("tie: seats " + seatList(runOff) + " speak again and go to a run-off vote");
+    if (now.kingVictim != _last.kingVictim && PlayerData::isSeat(now.kingVictim)) {
+        write("the white wolf king takes " + seatName(now.kingVictim) + " with him");
+    }
     if (now.boom != _last.boom && PlayerData::isSeat(now.boom)) {
         write(seatName(now.boom) + " reveals himself as a wolf and destroys himself: the day ends");
     }
@@ -282,6 +301,17 @@ void GameTrace::tellTable(const Seen& now) {
     }
     if (now.countdown > _last.countdown && now.countdown > 0 && now.scene == _last.scene) {
         write("countdown: " + std::to_string(now.countdown) + "s");
+    }
+}
+
+// The Bear rules' own moments, told as their states begin.
+void GameTrace::tellBearTable(const Seen& now) {
+    if (now.state == 18) {
+        write(now.roared ? "the bear roars: a wolf sits beside him" : "the bear stays silent: no wolf beside him");
+    }
+    if (now.state == 19 && PlayerData::isSeat(now.knight) && PlayerData::isSeat(now.duelled)) {
+        write(seatName(now.knight) + ", the knight, duels " + seatName(now.duelled) + ": " +
+              (now.knightDied ? "the knight dies" : seatName(now.duelled) + " dies"));
     }
 }
 

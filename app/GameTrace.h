@@ -9,18 +9,21 @@ namespace engine {
 class Node;
 class Scene;
 }  // namespace engine
+struct DemoTable;
 
 // What the player at the table sees, told as lines of text: night and day,
 // the prompts that open, the countdown, who speaks, deaths, votes and their
 // tallies, the sheriff, self-destructions, gifts, the connection and the
-// result. Each frame it compares the table state (PlayerData) and the
+// result; at the Bear tables also the bear's roar, the knight's duel and the
+// white wolf king's victim. Each frame it compares the table state (PlayerData) and the
 // running scene's visible prompts with what it saw the frame before and
 // writes what changed. It only reads; it never touches what it watches.
 class GameTrace {
 public:
     using Sink = std::function<void(const std::string&)>;
 
-    explicit GameTrace(Sink sink);
+    // `table`: whose connection to watch (null: the standard 12-seat table's).
+    explicit GameTrace(Sink sink, const DemoTable* table = nullptr);
 
     // Compares this frame with the last one; `gameSeconds` stamps the lines.
     void observe(double gameSeconds);
@@ -53,6 +56,11 @@ private:
         int boom = -1;
         int victim = -1;
         int win = -1;
+        bool roared = false;
+        int knight = -1;
+        int duelled = -1;
+        bool knightDied = false;
+        int kingVictim = -1;
         int identities[12] = {};
         bool dead[12] = {};
         int candidates[12] = {};
@@ -67,12 +75,14 @@ private:
     Seen look(engine::Scene* scene) const;
     void tellTable(const Seen& now);
     void tellPrompts(const Seen& now, engine::Scene* scene);
+    void tellBearTable(const Seen& now);
     void tellVotes(const Seen& now);
     void tellResult(const Seen& now);
     void write(const std::string& text);
     std::string promptText(const std::string& root, engine::Node* node) const;
 
     Sink _sink;
+    const DemoTable* _table;
     double _now = 0;
     bool _first = true;
     Seen _last;

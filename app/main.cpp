@@ -1,7 +1,8 @@
 // Desktop host: plays the phone's part. It creates the application object,
 // launches it and drives the engine's frame loop, then tells what a player
-// would have seen and heard. With --demo it plays a whole game of the
-// standard table against the bundled table server (or another one).
+// would have seen and heard. With --demo it plays a whole session from the
+// login scene to a table of a rule set and back (or, with --table-only, that
+// table alone) against the bundled servers (or others).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include "AppDelegate.h"
 #include "AppEntry.h"
 #include "DemoGame.h"
+#include "DemoTable.h"
+#include "LobbyGame.h"
 #include "engine/Engine.h"
 #include "ProcessStatus.h"
 
@@ -18,13 +21,29 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: werewolf_host [--seconds N]\n"
-                 "       werewolf_host --demo [--speed X] [--identity N] [--script FILE]\n"
-                 "                     [--table-server HOST:PORT] [--server-trace]\n"
-                 "  --demo          play a whole 12-seat standard game with an automatic player\n"
+                 "       werewolf_host --demo [--rules N] [--speed X] [--identity N] [--script FILE]\n"
+                 "                     [--snatch | --team | --arena N] [--lobby-script FILE] [--table-only]\n"
+                 "                     [--table-server HOST:PORT] [--lobby-server HOST:PORT] [--server-trace]\n"
+                 "  --demo          from the login through the lobby to a whole game and back, with\n"
+                 "                  an automatic player, then log out\n"
+                 "  --rules N       the table: 0 standard 12 seats (the default), 2 standard 6 seats,\n"
+                 "                  10 Bear 12 seats, 12 Bear 6 seats\n"
+                 "  --snatch        claim an identity card before the game (a short game)\n"
+                 "  --team          open a team room and start its search (a short game)\n"
+                 "  --arena N       the arena's ticket N (104..106: the standard 6-seat tiers) instead\n"
+                 "                  of a rule set; leaves through the table's settings after the identity card\n"
+                 "  --lobby-script  the bundled lobby server's script (default tools/scripts/solo.lobby)\n"
+                 "  --table-only    the table alone: no login and no lobby, the table entered as a\n"
+                 "                  found match does\n"
+                 "  --lobby-server  log in at another lobby server (its chat at the same host)\n"
                  "  --speed X       X times faster than real time (the bundled server keeps pace)\n"
-                 "  --identity N    the local seat's identity: 0 wolf, 1 villager, 2 hunter,\n"
-                 "                  3 prophet, 4 witch, 5 guard (bundled server only)\n"
-                 "  --script FILE   the bundled server's game (default tools/scripts/standard12.game)\n"
+                 "  --identity N    the local seat's identity (bundled server only):\n"
+                 "                  standard tables 0 wolf, 1 villager (12 seats), 2 hunter,\n"
+                 "                  3 prophet (the default), 4 witch, 5 guard;\n"
+                 "                  Bear tables 0 wolf, 1 villager (12 seats), 2 hunter, 4 witch,\n"
+                 "                  10 bear, 11 knight (the default), 12 white wolf king\n"
+                 "  --script FILE   the bundled server's game (default: the rule set's game in\n"
+                 "                  tools/scripts: standard12, standard6, bear12 or bear6.game)\n"
                  "  --table-server  play against another table server instead of the bundled one\n"
                  "  --server-trace  also print what the bundled server sends and receives\n");
 }
@@ -91,50 +110,129 @@ int demo(DemoGame::Options options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The whole session: login, lobby, a table, back, log-out.
+int session(const DemoGame::Options& demo, LobbyGame::Options options) {
+    options.identity = demo.identity;
+    options.speed = demo.speed;
+    if (!demo.scriptPath.empty()) options.tableScript = demo.scriptPath;
+    options.tableHost = demo.serverHost;
+    options.tablePort = demo.serverPort;
+    options.serverTrace = demo.serverTrace;
+    options.trace = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    LobbyGame game(options);
+    LobbyGame::Outcome outcome = game.play();
+    std::printf("%s after %.1f s of game time (%.1f s real, %lu frames); the lobby server had %zu requests, the "
+                "table server %zu\n",
+                outcome.ok ? "logged out, back at the login scene" : "the session failed", outcome.gameSeconds,
+                outcome.realSeconds, outcome.frames, outcome.lobbyRequests.size(), outcome.tableRequests.size());
+    std::printf("peak memory of the host: %ld kB (VmHWM)\n", ProcessStatus::kilobytes("VmHWM"));
+    if (!outcome.ok) std::fprintf(stderr, "session failed: %s\n", outcome.failure.c_str());
+    return outcome.ok ? 0 : 1;
+}
+
+// What the command line asks for.
+struct HostOptions {
     double seconds = 3.0;
-    bool demoMode = false;
+    bool demo = false;
+    bool tableOnly = false;
     bool serverTrace = false;
-    DemoGame::Options options;
+    DemoGame::Options game;
+    LobbyGame::Options lobby;
+};
+
+// False (after the usage text) for arguments the host does not take.
+bool parseOptions(int argc, char** argv, HostOptions& host) {
+    DemoGame::Options& options = host.game;
+    LobbyGame::Options& lobby = host.lobby;
+    lobby.plan.socialAtMenu = true;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (arg == "--seconds" && value) {
-            seconds = std::atof(argv[++i]);
+            host.seconds = std::atof(argv[++i]);
         } else if (arg == "--demo") {
-            demoMode = true;
+            host.demo = true;
+        } else if (arg == "--rules" && value) {
+            char* end = nullptr;
+            options.rules = static_cast<int>(std::strtol(argv[++i], &end, 10));
+            if (*end != '\0' || !DemoTable::of(options.rules)) {
+                std::fprintf(stderr, "--rules takes 0, 2, 10 or 12\n");
+                usage();
+                return false;
+            }
+            lobby.plan.rules = options.rules;
         } else if (arg == "--speed" && value) {
             options.speed = std::atof(argv[++i]);
             if (options.speed <= 0) {
                 usage();
-                return 2;
+                return false;
             }
         } else if (arg == "--identity" && value) {
             options.identity = std::atoi(argv[++i]);
-            if (options.identity < 0 || options.identity > 5) {
+            if (options.identity < 0) {
                 usage();
-                return 2;
+                return false;
             }
         } else if (arg == "--script" && value) {
             options.scriptPath = argv[++i];
         } else if (arg == "--table-server" && value) {
             if (!parseHostPort(argv[++i], options.serverHost, options.serverPort)) {
                 usage();
-                return 2;
+                return false;
             }
+        } else if (arg == "--team") {
+            lobby.plan.team = LobbyAutoPlayer::Plan::Team::Owner;
+            lobby.plan.socialAtMenu = false;
+        } else if (arg == "--snatch") {
+            lobby.plan.snatch = true;
+            lobby.plan.socialAtMenu = false;
+        } else if (arg == "--arena" && value) {
+            lobby.plan.arena = std::atoi(argv[++i]);
+            if (lobby.plan.arena < 104 || lobby.plan.arena > 106) {
+                usage();
+                return false;
+            }
+            lobby.plan.leaveAfterIdentity = true;
+            lobby.plan.socialAtMenu = false;
+        } else if (arg == "--lobby-script" && value) {
+            lobby.lobbyScript = argv[++i];
+        } else if (arg == "--lobby-server" && value) {
+            if (!parseHostPort(argv[++i], lobby.lobbyHost, lobby.lobbyPort)) {
+                usage();
+                return false;
+            }
+        } else if (arg == "--table-only") {
+            host.tableOnly = true;
         } else if (arg == "--server-trace") {
-            serverTrace = true;
+            host.serverTrace = true;
         } else {
             usage();
-            return 2;
+            return false;
         }
     }
-    if (serverTrace) {
+    // The identity is checked against the rule set chosen, in any order.
+    const DemoTable* table = DemoTable::of(options.rules);
+    if (options.identity >= 0 && !table->takes(options.identity)) {
+        std::fprintf(stderr, "--identity %d is not dealt at %s: %s\n", options.identity, table->name,
+                     table->identityList().c_str());
+        return false;
+    }
+    if (options.identity < 0) options.identity = table->defaultIdentity;
+    if (host.serverTrace) {
         options.serverTrace = [](const std::string& line) {
             std::printf("    %s\n", line.c_str());
             std::fflush(stdout);
         };
     }
+    return true;
+}
+
+int main(int argc, char** argv) {
+    HostOptions host;
+    if (!parseOptions(argc, argv, host)) return 2;
 
     engine::LogSink::setEcho(false);
     AppDelegate* app = libraryInit(nullptr);
@@ -145,5 +243,6 @@ int main(int argc, char** argv) {
     auto* director = engine::Director::getInstance();
     std::printf("launched: frame interval %.4f s, design %gx%g, content scale %g\n", director->getAnimationInterval(),
                 director->getWinSize().width, director->getWinSize().height, director->getContentScaleFactor());
-    return demoMode ? demo(options) : launchOnly(seconds);
+    if (!host.demo) return launchOnly(host.seconds);
+    return host.tableOnly ? demo(host.game) : session(host.game, host.lobby);
 }

@@ -29,9 +29,7 @@
 
 namespace {
 
-// Game time per real second: fast, with room for the sanitizer builds to
-// keep pace with the server's clock.
-constexpr double kSpeed = 10;
+constexpr double kSpeed = DemoGameTest::kSpeed;
 constexpr const char* kUser = DemoGameTest::kUser;
 
 struct Seat {
@@ -48,8 +46,8 @@ struct Seat {
 
 void PrintTo(const Seat& seat, std::ostream* out) { *out << seat.name; }
 
-std::string greeting() { return std::string("<#MATCH_BEGIN#> \"") + kUser + "\""; }
-std::string rejoin() { return std::string("<#RE_CONNECT_2#> 1001 \"") + kUser + "\""; }
+std::string greeting() { return DemoGameTest::matchGreeting(); }
+std::string rejoin() { return DemoGameTest::rejoinGreeting(1001); }
 std::string buyTime() { return std::string("<#CHANGE_MONEY#> \"") + kUser + "\" -20"; }
 
 std::vector<Seat> seats() {
@@ -95,33 +93,12 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
     // thread of the process: have it started before counting.
     std::thread([] {}).join();
     const int threadsBefore = ProcessStatus::threads();
-    std::vector<std::string> trace;
     DemoGame::Options options;
     options.identity = seat.identity;
     options.speed = kSpeed;
     options.realSecondsLimit = 150;
-    options.trace = [&trace](const std::string& line) { trace.push_back(line); };
-    // The bundled server's own record of the wire, written on its thread.
-    std::mutex serverMutex;
-    std::vector<std::string> wire;
-    options.serverTrace = [&](const std::string& line) {
-        std::lock_guard<std::mutex> lock(serverMutex);
-        wire.push_back(line);
-    };
     // A failed game shows what the player saw and what went over the wire.
-    struct ShowOnFailure {
-        const std::vector<std::string>& trace;
-        std::mutex& mutex;
-        const std::vector<std::string>& wire;
-        ~ShowOnFailure() {
-            if (!::testing::Test::HasFailure()) return;
-            std::lock_guard<std::mutex> lock(mutex);
-            std::string all;
-            for (const std::string& line : trace) all += line + "\n";
-            for (const std::string& line : wire) all += "wire: " + line + "\n";
-            std::fprintf(stderr, "the trace of the failed game:\n%s", all.c_str());
-        }
-    } showOnFailure{trace, serverMutex, wire};
+    Record record(options);
     DemoGame game(options);
     DemoGame::Outcome outcome = game.play();
     ASSERT_TRUE(outcome.ok) << outcome.failure;
@@ -129,50 +106,16 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
 
     // The server's record: one greeting per connection, the rejoin on the
     // second, and the player's answers in the order of the game.
-    std::vector<std::string> requests;
-    int connections = 0;
-    for (const auto& request : outcome.requests) {
-        requests.push_back(request.text());
-        connections = std::max(connections, request.connection + 1);
-        if (request.tag == "<#RE_CONNECT_2#>") {
-            EXPECT_EQ(request.connection, 1) << request.text();
-        }
-    }
-    EXPECT_EQ(connections, 2);
-    ASSERT_GE(requests.size(), 2u);
-    EXPECT_EQ(requests[0], greeting());
-    EXPECT_EQ(outcome.requests[0].connection, 0);
-    EXPECT_NE(std::find(requests.begin(), requests.end(), rejoin()), requests.end());
-    EXPECT_EQ(requests, seat.requests);
+    EXPECT_EQ(requestsOnTwoConnections(outcome, greeting(), rejoin()), seat.requests);
 
     // On the wire: the drop, then the rejoin greeting answered by the snapshot.
-    {
-        std::lock_guard<std::mutex> lock(serverMutex);
-        auto from = [&wire](const std::string& text, size_t start) {
-            for (size_t i = start; i < wire.size(); ++i) {
-                if (wire[i].compare(0, text.size(), text) == 0) return i;
-            }
-            return wire.size();
-        };
-        const size_t drop = from("server: dropping the connection", 0);
-        const size_t greeting = from("client -> <#RE_CONNECT_2#>", drop);
-        const size_t snapshot = from("server -> <#READ_ALL_MESSAGE#>", greeting);
-        EXPECT_LT(snapshot, wire.size()) << "drop " << drop << ", rejoin greeting " << greeting;
-        EXPECT_EQ(from("server -> <#READ_ALL_MESSAGE#>", 0), snapshot) << "a snapshot before the rejoin";
-    }
+    expectTheDropAnsweredByASnapshot(record);
 
     // The player saw the drop, the rejoin, and the game going on to its end.
-    auto at = [&trace](const std::string& text, size_t from = 0) {
-        for (size_t i = from; i < trace.size(); ++i) {
-            if (trace[i].find(text) != std::string::npos) return i;
-        }
-        return trace.size();
-    };
-    const size_t dropped = at("the table connection dropped");
-    const size_t rejoined = at("rejoined the running game", dropped);
-    ASSERT_LT(rejoined, trace.size()) << "no rejoin after the drop";
-    EXPECT_LT(at("======== night 2 ========", rejoined), trace.size());
-    EXPECT_LT(at("result: the good side wins", rejoined), trace.size());
+    const size_t rejoined = record.at("rejoined the running game", record.at("the table connection dropped"));
+    ASSERT_LT(rejoined, record.trace().size()) << "no rejoin after the drop";
+    EXPECT_LT(record.at("======== night 2 ========", rejoined), record.trace().size());
+    EXPECT_LT(record.at("result: the good side wins", rejoined), record.trace().size());
     // Every state of the table was shown, and what the script makes of it.
     std::vector<std::string> seen;
     for (int state = 1; state <= 16; ++state) seen.push_back("phase: " + GameTrace::stateName(state));
@@ -184,32 +127,10 @@ TEST_P(StandardGame, PlaysToTheEndThroughADropAndBackToTheMenu) {
                              "seat 2 (Bruno) reveals himself as a wolf", "seat 12 (Lena) is dead"}) {
         seen.push_back(line);
     }
-    for (const std::string& line : seen) EXPECT_LT(at(line), trace.size()) << line;
-    size_t told = 0;
-    for (const std::string& line : seat.story) {
-        told = at(line, told);
-        ASSERT_LT(told, trace.size()) << "not in this order: " << line;
-    }
+    for (const std::string& line : seen) EXPECT_LT(record.at(line), record.trace().size()) << line;
+    expectInThisOrder(record, seat.story);
 
-    // Back at the menu with the table state reset, the connection closed and
-    // no thread of the game left.
-    EXPECT_NE(dynamic_cast<MainMenuScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
-    EXPECT_EQ(PlayerData::gameState, 0);
-    EXPECT_EQ(PlayerData::roomID, -1);
-    EXPECT_EQ(PlayerData::selfSeatId, -1);
-    EXPECT_EQ(PlayerData::sayId, -1);
-    EXPECT_EQ(PlayerData::sheriffId, -1);
-    EXPECT_FALSE(PlayerData::isConnecting);
-    for (int s = 0; s < PlayerData::SEAT_COUNT; ++s) {
-        EXPECT_FALSE(PlayerData::allPlayerDie[s]) << s;
-        EXPECT_TRUE(PlayerData::allPlayerName[s].empty()) << s;
-    }
-    EXPECT_TRUE(PlayerData::receivedGiftContainer.empty());
-    EXPECT_EQ(RQSocketUtilMain::state(), Connection::State::Closed);
-    // At most as many as before: a thread of the previous case may still have
-    // been on its way out when the count was taken.
-    EXPECT_TRUE(runUntil([&] { return ProcessStatus::threads() <= threadsBefore; }, 5))
-        << ProcessStatus::threads() << " threads, " << threadsBefore << " before the game";
+    expectBackAtTheMenuWithNothingLeft(threadsBefore, &RQSocketUtilMain::state);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySeat, StandardGame, ::testing::ValuesIn(seats()),

@@ -1,0 +1,114 @@
+#include "LobbyTrace.h"
+
+#include <cstdio>
+
+#include "FriendApplyInfoModel.h"
+#include "FriendScene.h"
+#include "GameArenaScene.h"
+#include "KZGameMsgModel.h"
+#include "LoadingScene.h"
+#include "LoginScene.h"
+#include "MainGameS.h"
+#include "MainMenuScene.h"
+#include "MatchGameRulesTypeScene.h"
+#include "PlayerData.h"
+#include "SingleMatchScene.h"
+#include "SnatchIdentityScene.h"
+#include "TeamForGameScene.h"
+#include "UserData.h"
+#include "VariantTableScene.h"
+#include "engine/Engine.h"
+#include "engine/ui/UI.h"
+
+namespace {
+
+engine::Node* findIn(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    return root->getName() == name ? root : root->findChildByName(name);
+}
+
+}  // namespace
+
+LobbyTrace::LobbyTrace(Sink sink) : _sink(std::move(sink)) {}
+
+std::string LobbyTrace::sceneName() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "(none)";
+    if (dynamic_cast<LoginScene*>(scene)) return "the login";
+    if (dynamic_cast<MainMenuScene*>(scene)) return "the main menu";
+    if (dynamic_cast<MatchGameRulesTypeScene*>(scene)) return "the rule-set choice";
+    if (dynamic_cast<SingleMatchScene*>(scene)) return "solo matching";
+    if (dynamic_cast<GameArenaScene*>(scene)) return "the arena";
+    if (dynamic_cast<SnatchIdentityScene*>(scene)) return "the identity snatch";
+    if (dynamic_cast<LoadingScene*>(scene)) return "the rejoin's loading screen";
+    if (dynamic_cast<FriendScene*>(scene)) return "the friends";
+    if (dynamic_cast<TeamForGameScene*>(scene)) return "the team room";
+    if (dynamic_cast<MainGameS*>(scene)) return "the standard 12-seat table";
+    if (dynamic_cast<VariantTableScene*>(scene)) return "a rule-set table (" + scene->getName() + ")";
+    return scene->getName().empty() ? "(an unnamed scene)" : scene->getName();
+}
+
+LobbyTrace::Seen LobbyTrace::look() const {
+    Seen seen;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    seen.scene = sceneName();
+    if (dynamic_cast<MainMenuScene*>(scene)) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%s, level %d, %d diamonds, ladder stage %d with %d stars (best %d)",
+                      UserData::userName.c_str(), UserData::level, UserData::money, UserData::stageLv,
+                      UserData::stageStar, UserData::stageLvMax);
+        seen.account = line;
+    }
+    seen.chat = UserData::gameMsgVector.size();
+    for (const FriendApplyInfoModel* request : UserData::allFriendsApply) {
+        if (request && request->state == FriendApplyInfoModel::Pending) ++seen.requests;
+    }
+    seen.friends = UserData::allFriends.size();
+    if (dynamic_cast<SingleMatchScene*>(scene) || dynamic_cast<GameArenaScene*>(scene) ||
+        dynamic_cast<TeamForGameScene*>(scene)) {
+        seen.matching = PlayerData::matchingNumber;
+    }
+    for (bool ready : PlayerData::playerReady) seen.ready += ready ? 1 : 0;
+    engine::Node* count = findIn(scene, "txt_countDownNumber");
+    if (count && count->isVisibleInTree()) {
+        if (auto* text = dynamic_cast<engine::ui::Text*>(count)) seen.countdown = text->getString();
+    }
+    seen.snatchAnswered = PlayerData::snatchResult.received;
+    return seen;
+}
+
+void LobbyTrace::say(const std::string& text) { write(text); }
+
+void LobbyTrace::write(const std::string& text) {
+    if (!_sink) return;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "[%7.1fs] ", _now);
+    _sink(stamp + text);
+}
+
+void LobbyTrace::observe(double gameSeconds) {
+    _now = gameSeconds;
+    const Seen now = look();
+    if (_first || now.scene != _last.scene) write("== " + now.scene);
+    if (!now.account.empty() && now.account != _last.account) write("the menu shows " + now.account);
+    // Chat lines, as the panels show them (the newest 50 are kept).
+    if (now.chat < _chatTold) _chatTold = 0;
+    for (size_t i = _chatTold; i < now.chat; ++i) {
+        const KZGameMsgModel* record = UserData::gameMsgVector.at(i);
+        write("chat: " + record->u_name + ": " + record->u_message);
+    }
+    _chatTold = now.chat;
+    if (now.requests > _last.requests) write("a friend request came");
+    if (now.friends != _last.friends && !_first) write("friends: " + std::to_string(now.friends));
+    if (now.matching != _last.matching && now.matching > 1) {
+        write("matching: " + std::to_string(now.matching) + " players gathered");
+    }
+    if (now.ready != _last.ready && now.ready > 0) write("ready: " + std::to_string(now.ready));
+    if (now.countdown != _last.countdown && !now.countdown.empty()) write("the ready check: " + now.countdown + " s left");
+    if (now.snatchAnswered && !_last.snatchAnswered) {
+        write(std::string("identity card ") + std::to_string(PlayerData::snatchResult.cardIndex) +
+              (PlayerData::snatchResult.success ? " is yours" : " went to somebody else"));
+    }
+    _last = now;
+    _first = false;
+}

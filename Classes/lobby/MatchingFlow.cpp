@@ -40,6 +40,7 @@ void MatchingFlow::startMatching() {
     if (!_owner) return;
     if (_loading) _loading->setVisible(true);
     _searching = true;
+    _teamCancelUnanswered = false;
     _searchRules = LocalStateData::gameRulesType;
     if (_kind == Kind::Solo) MatchNetControl::isMatchingGames(_searchRules, true);
     _owner->schedule([this](float) { poll(); }, 0.1f, kPollKey);
@@ -52,6 +53,7 @@ void MatchingFlow::stopMatching() {
 }
 
 void MatchingFlow::searchEnded() {
+    _teamCancelUnanswered = false;
     stopMatching();
     if (isInReadyCheck()) _success->setVisible(false);
 }
@@ -62,6 +64,7 @@ void MatchingFlow::cancel() {
     engine::log("取消匹配");
     if (_kind == Kind::Team) {
         NetContral::sendCancelTeamMatch();
+        _teamCancelUnanswered = true;
     } else {
         MatchNetControl::isMatchingGames(_searchRules, false);
     }
@@ -107,7 +110,7 @@ void MatchingFlow::enterMainGame(bool reload) {
 void MatchingFlow::ownerExits() {
     if (_leaving) return;
     const bool readyCheck = isInReadyCheck();
-    if (!_searching && !readyCheck) return;
+    if (!_searching && !readyCheck && !_teamCancelUnanswered) return;
     if (readyCheck) _success->setVisible(false);
     if (_loading) _loading->setVisible(false);
     if (_kind == Kind::Solo) {
@@ -118,5 +121,6 @@ void MatchingFlow::ownerExits() {
     // server cancels the search.
     if (_owner) _owner->unschedule(kPollKey);
     _searching = false;
+    _teamCancelUnanswered = false;
     if (hasTeamTable(_searchRules)) MatchNetControl::isMatchingGames(_searchRules, false);
 }

@@ -429,6 +429,59 @@ TEST_F(TeamRoomTest, RemovedWhileSearchingOrInTheReadyCheckTheRoomClosesWithItsT
     }
 }
 
+TEST_F(TeamRoomTest, ARoomClosingBeforeTheLobbyAnswersItsCancelClosesTheSearchsConnection) {
+    // The lobby never answers the cancel; the room goes first, and a new menu
+    // sets another rules type before the room's exit runs.
+    const struct {
+        const char* what;
+        bool byCountdown;  // else the searching overlay's cancel
+        bool byServer;     // else the back button
+    } cases[] = {{"cancelled, then back", false, false}, {"ready check ran out, then removed", true, true}};
+    size_t c = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (c == 0) {
+            openInvited(LocalStateData::RULES_BEAR_12);
+        } else {
+            LocalStateData::setupGameRulesOfNoArena(LocalStateData::RULES_BEAR_12);
+            room = TeamForGameScene::create(1);
+            Director::getInstance()->replaceSceneStack(room);
+            runFrames(1);
+        }
+        lobbySays(roomInfo({{0, "u9"}, {1, kSelf}}, 0));
+        searchStarts(c, "u9");
+        if (k.byCountdown) {
+            ASSERT_TRUE(tableSays(c, {{"<#MATCH_OK#>"}}));
+            play(0.2);
+            ASSERT_TRUE(inReadyCheck());
+            play(25.1);
+            ASSERT_FALSE(inReadyCheck());
+        } else {
+            ASSERT_TRUE(pressByName("btn_cancel"));
+        }
+        EXPECT_TRUE(lobby.expect(0, {"<#CANCEL_TEAM_MATCH#>"}));
+        play(0.5);
+        EXPECT_FALSE(table.closedByClient(c)) << "the lobby's answer would end it";
+
+        if (k.byServer) {
+            lobby.send(0, {"<#OUT_TEAM#>"});
+            ASSERT_TRUE(runUntil([&] { return running<MainMenuScene>() != nullptr; }));
+        } else {
+            ASSERT_TRUE(pressByName("btn_back"));
+            EXPECT_TRUE(lobby.expect(0, {"<#OUT_TEAM#>", kSelf}));
+            runFrames(1);
+            ASSERT_NE(running<MainMenuScene>(), nullptr);
+        }
+        EXPECT_EQ(LocalStateData::gameRulesType, LocalStateData::RULES_STANDARD_12);
+        EXPECT_TRUE(table.expect(c, {"<#MATCH_END#>"}));
+        EXPECT_TRUE(table.waitForClientClose(c));
+        ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
+        EXPECT_TRUE(expectMenuBuildRequests());
+        PlayerData::resetAll();
+        ++c;
+    }
+}
+
 // ---- Friends
 
 TEST_F(TeamRoomTest, FriendsAreListedOnlineInATeamInAGameThenOfflineAndRowsFollowTheirCount) {

@@ -251,6 +251,10 @@ TEST_F(TeamRoomTest, TheOwnerRemovesAMemberAndTheSlotsWaitForTheServer) {
     EXPECT_EQ(slots(), freeSlotsBut({{0, "u7*"}, {1, "u1x"}}));
     EXPECT_FALSE(pressByName("btn_close", room->memberSlots()[2])) << "a free slot has no remove button";
     EXPECT_FALSE(pressByName("btn_close", room->memberSlots()[0])) << "nor the owner's own slot";
+    // Even a remove button left showing on a free slot has nobody to remove.
+    WidgetLookup::find(room->memberSlots()[2], "btn_close")->setVisible(true);
+    EXPECT_TRUE(pressByName("btn_close", room->memberSlots()[2]));
+    EXPECT_TRUE(lobby.expectNothingMore(0));
 }
 
 // ---- Team matching
@@ -304,6 +308,57 @@ TEST_F(TeamRoomTest, AMembersSearchGreetsWithTheOwnerReadiesAndOpensWhatTheServe
         ++c;
     }
     EXPECT_TRUE(lobby.expectNothingMore(0));
+}
+
+TEST_F(TeamRoomTest, TheOverlaysLieOverTheRoomAndTakeTheTouchesOfItsButtonsRowsAndSlots) {
+    LobbyScript::Account account;
+    account.friends = {player("1000001")};
+    openFromSoloMatching(LocalStateData::RULES_STANDARD_12, account);
+    EXPECT_EQ(room->matching().loadingLayer()->getLocalZOrder(), 1);
+    EXPECT_EQ(room->matching().successLayer()->getLocalZOrder(), 2);
+    lobbySays({"<#IS_ONLINE#>", 1, "1000001", 1});
+    lobbySays(roomInfo({{0, kSelf}, {1, "u1"}}, 0));
+    ASSERT_EQ(slots(), freeSlotsBut({{0, "u7*"}, {1, "u1x"}}));
+    ASSERT_EQ(friendRows(), std::vector<std::string>{"1000001:在线+"});
+
+    // Each thing the owner can press in the room, and what it asks for.
+    const struct {
+        const char* name;
+        Node* root;
+        WireFields sent;
+    } buttons[] = {
+        {"btn_apply", row(0), {"<#INVIT_F#>", "1000001", 0}},
+        {"btn_close", room->memberSlots()[1], {"<#OUT_TEAM#>", "u1"}},
+        {"btn_startPipei", room, {"<#TEAM_MATCH#>"}},
+        {"btn_back", room, {"<#OUT_TEAM#>", kSelf}},
+    };
+    searchStarts(0, kSelf);
+    for (const auto& b : buttons) EXPECT_FALSE(pressByName(b.name, b.root)) << b.name << " while searching";
+    ASSERT_TRUE(tableSays(0, {{"<#MATCH_OK#>"}}));
+    play(0.2);
+    ASSERT_TRUE(inReadyCheck());
+    for (const auto& b : buttons) EXPECT_FALSE(pressByName(b.name, b.root)) << b.name << " in the ready check";
+    EXPECT_TRUE(lobby.expectNothingMore(0));
+
+    // The server ends the search: the room is pressable again.
+    lobby.send(0, {"<#CANCEL_TEAM_MATCH#>"});
+    ASSERT_TRUE(runUntil([&] { return !inReadyCheck(); }));
+    for (const auto& b : buttons) {
+        EXPECT_TRUE(pressByName(b.name, b.root)) << b.name;
+        EXPECT_TRUE(lobby.expect(0, b.sent)) << b.name;
+    }
+}
+
+TEST_F(TeamRoomTest, ARejoinOfferedDuringATeamSearchIsNotTaken) {
+    openInvited(LocalStateData::RULES_STANDARD_12);
+    lobbySays(roomInfo({{0, "u9"}, {1, kSelf}}, 0));
+    searchStarts(0, "u9");
+    ASSERT_TRUE(tableSays(0, {{"<#RE_CON_ROOM_ID#>", 77}}));
+    ASSERT_TRUE(PlayerData::isReLoad);
+    play(1.0);
+    ASSERT_EQ(scene(), room) << "no loading scene";
+    EXPECT_TRUE(searching());
+    EXPECT_TRUE(table.expectNothingMore(0)) << "no rejoin request";
 }
 
 TEST_F(TeamRoomTest, UnderASixSeatRulesTypeASearchShowsButNeverReadiesNorOpensATable) {
@@ -561,6 +616,15 @@ TEST_F(TeamRoomTest, AFriendIsInvitedAgainOnlyAfterFiveWholeSecondsAndStaysInvit
     KZHelpTool::setCurrentTimeForTests(117);
     ASSERT_TRUE(pressByName("btn_apply", row(0)));
     EXPECT_TRUE(lobby.expectNothingMore(0));
+
+    // A friend the server listed without an id has nobody to invite.
+    lobbySays({"<#TEAM_FRIEND#>", 1, "", "无名", "nopic", 2});
+    lobbySays({"<#IS_ONLINE#>", 1, "", 1});
+    ASSERT_EQ(friendRows(), (std::vector<std::string>{":在线+", "1000001:已邀请+", "1000002:已邀请+"}));
+    KZHelpTool::setCurrentTimeForTests(300);
+    ASSERT_TRUE(pressByName("btn_apply", row(0)));
+    EXPECT_TRUE(lobby.expectNothingMore(0));
+    EXPECT_EQ(friendRows()[0], ":在线+");
 }
 
 TEST_F(TeamRoomTest, TheOnlineAskGoesEveryFiveSecondsOnlyWhileThePlayerHasFriends) {
@@ -580,11 +644,13 @@ TEST_F(TeamRoomTest, LeavingOrBeingRemovedClosesTheRoomByItsMode) {
     struct Case {
         int mode;
         bool byServer;
+        bool answered = false;  // the server's removal queued just before the back press
     };
-    const Case cases[] = {{0, false}, {0, true}, {1, false}, {1, true}};
+    const Case cases[] = {{0, false}, {0, true}, {1, false}, {1, true}, {0, false, true}, {1, false, true}};
     bool loggedIn = false;
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string("mode ") + std::to_string(k.mode) + (k.byServer ? ", removed" : ", back"));
+        SCOPED_TRACE(std::string("mode ") + std::to_string(k.mode) + (k.byServer ? ", removed" : ", back") +
+                     (k.answered ? " and removed" : ""));
         if (!loggedIn) {
             ASSERT_TRUE(logIn());
             loggedIn = true;
@@ -606,6 +672,9 @@ TEST_F(TeamRoomTest, LeavingOrBeingRemovedClosesTheRoomByItsMode) {
             lobby.send(0, {"<#OUT_TEAM#>"});
             ASSERT_TRUE(runUntil([&] { return scene() != room; }));
         } else {
+            // Its close runs at the next frame, after the back press's: the
+            // room closes once.
+            if (k.answered) NotificationCenter::getInstance()->postNotification(NotificationNames::kOutTeamFromTeam);
             ASSERT_TRUE(pressByName("btn_back"));
             EXPECT_TRUE(lobby.expect(0, {"<#OUT_TEAM#>", kSelf}));
             runFrames(1);
@@ -698,6 +767,15 @@ TEST_F(TeamInvitationTest, RefusingClosingOrAnInvitationWithoutAnIdSendNothingAn
     ASSERT_TRUE(pressByName("btn_agree", shown));
     EXPECT_TRUE(LogSink::contains("申请人的id为空"));
     runFrames(1);
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(LocalStateData::gameRulesType, 0);
+    EXPECT_TRUE(lobby.expectNothingMore(0));
+
+    // The server's own invitation without an id does not get that far: the
+    // menu shows no alert for it.
+    LogSink::clear();
+    lobbySays({"<#INVIT_INFO#>", 10, "", "阿强", "http://heads.example/u9.png", 12});
+    EXPECT_TRUE(LogSink::contains("组队邀请格式不符"));
     EXPECT_EQ(alert(), nullptr);
     EXPECT_EQ(LocalStateData::gameRulesType, 0);
     EXPECT_TRUE(lobby.expectNothingMore(0));

@@ -175,4 +175,24 @@ TEST_F(RuleSetChoice, TheStageNotificationRefreshesTheCardOnTheNextFrameAndTheRu
     EXPECT_EQ(runningAs<MatchGameRulesTypeScene>(), nullptr);
 }
 
+TEST_F(RuleSetChoice, ARefreshQueuedAsTheSceneGoesIsDropped) {
+    MatchGameRulesTypeScene* choice = open(0);
+    TournamentShowNode* card = choice->stageCard();
+    ASSERT_NE(card, nullptr);
+    card->retain();  // looked at after the scene is freed
+    UserData::stageLv = 7;
+    // In one frame the scene is popped and the notification comes; the
+    // refresh it queues would run at the next frame, the scene freed by then.
+    choice->scheduleOnce(
+        [](float) {
+            engine::Director::getInstance()->popScene();
+            engine::NotificationCenter::getInstance()->postNotification(NotificationNames::kRefreshUserStageLevelInfo);
+        },
+        0.f, "pop_and_notify");
+    runFrames(3, 0.1f);
+    EXPECT_EQ(runningAs<MatchGameRulesTypeScene>(), nullptr);
+    EXPECT_EQ(textOf(card, "txt_stage"), "白银二");
+    card->release();
+}
+
 }  // namespace

@@ -122,8 +122,10 @@ TEST_F(SnatchStage, TheCountdownShowsSecondsDownToZeroAndTheWolfCardFollowsTheRu
     table.drop(0);
     ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
     LocalStateData::setupGameRulesOfNoArena(2);
+    runScene(engine::Scene::create());
     auto* standard = SnatchIdentityScene::create();
-    runScene(standard);
+    engine::Director::getInstance()->pushScene(standard);
+    runFrames(1, 0);
     EXPECT_EQ(WidgetLookup::findAs<engine::Sprite>(standard->cards()[0], "s_idBox")->getTextureName(),
               "SnatchIdentityScene/sis_card_lang0.png");
     // Closed for 5 s with no game: back to a new menu, matching state cleared.
@@ -132,6 +134,7 @@ TEST_F(SnatchStage, TheCountdownShowsSecondsDownToZeroAndTheWolfCardFollowsTheRu
     EXPECT_NE(runningAs<SnatchIdentityScene>(), nullptr);
     advance(0.4, 0.1f);
     EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u) << "the menu alone";
     EXPECT_FALSE(PlayerData::isMatching);
 }
 
@@ -191,7 +194,9 @@ TEST_F(ReconnectLoading, TheSnapshotOpensTheTableAndAClosedConnectionGivesUpAfte
     MatchNetControl::isMatchingGames(10, true);
     ASSERT_TRUE(expectMatchBegin(0));
     ASSERT_TRUE(runUntil([] { return PlayerData::isConnecting; }));
-    runScene(LoadingScene::create());
+    runScene(engine::Scene::create());
+    engine::Director::getInstance()->pushScene(LoadingScene::create());
+    runFrames(1, 0);
     advance(8.0, 0.1f);
     EXPECT_NE(runningAs<LoadingScene>(), nullptr);  // open: it waits
     table.drop(0);
@@ -201,6 +206,7 @@ TEST_F(ReconnectLoading, TheSnapshotOpensTheTableAndAClosedConnectionGivesUpAfte
     EXPECT_NE(runningAs<LoadingScene>(), nullptr);
     advance(0.4, 0.1f);
     EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u) << "the menu alone";
     EXPECT_FALSE(PlayerData::isReLoad);
 }
 

@@ -18,6 +18,8 @@
 #include "SnatchIdentityScene.h"
 #include "UserData.h"
 #include "VariantTableScene.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/ui/ImageView.h"
 #include "support/TouchHelper.h"
 
@@ -164,11 +166,26 @@ TEST_F(SoloMatching, CancelEndsTheSearchAndAClosedRoomLeavesTheScreenIdle) {
     ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
 
     matched(solo, 1);
-    for (int i = 0; i < 6; ++i) PlayerData::allPlayerImg[i] = "http://h/" + std::to_string(i) + ".png";
+    // The room's heads, each picture in the cache: the downloaded ones go
+    // with the room, the placeholders' stay.
+    const struct {
+        const char* address;
+        bool kept;
+    } heads[] = {{"http://h/0.png", false}, {"nopic", true},           {"", true},
+                 {"http://h/3.png", false}, {"http://h/4.png", false}, {"http://h/5.png", false}};
+    auto* cache = engine::TextureCache::getInstance();
+    for (int i = 0; i < 6; ++i) {
+        PlayerData::allPlayerImg[i] = heads[i].address;
+        auto* image = new engine::Image();
+        ASSERT_TRUE(image->initWithColor(2, 2, 9, 9, 9, 255));
+        ASSERT_NE(cache->addImage(image, heads[i].address), nullptr);
+        image->release();
+    }
     table.send(1, {"<#CLOSE_ROOM#>"});
     ASSERT_TRUE(runUntil([] { return PlayerData::playerReadyFail; }));
     play(0.3);
     EXPECT_FALSE(solo->matching().isInReadyCheck());
+    for (const auto& h : heads) EXPECT_EQ(cache->getTextureForKey(h.address) != nullptr, h.kept) << h.address;
     EXPECT_TRUE(table.waitForClientClose(1));
     // Idle: the back button works again.
     EXPECT_TRUE(pressByName("btn_back"));

@@ -24,6 +24,7 @@
 #include "PlayerData.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "TableGiftTabs.h"
 #include "TableLeave.h"
 #include "TableRules.h"
 #include "UserData.h"
@@ -40,6 +41,9 @@ const char* const kIdentityKey = "updateIdentity";
 const char* const kSelectKey = "updateSelect";
 const char* const kStateTimeKey = "updateStateTime";
 const char* const kReconnectKey = "reconnects";
+const char* const kTimeEndAnimation = "videoTimeAnimation";
+const char* const kGiftTabPicture = "MainGameScene/mgs_btn_gift.png";
+const char* const kIdentityTabPicture = "MainGameScene/mgs_btn_identity.png";
 }  // namespace
 
 MainGameS* MainGameS::create() {
@@ -106,8 +110,16 @@ void MainGameS::resetStateTime(int seconds) { countdown.reset(seconds); }
 void MainGameS::updateStateTime() {
     const TableCountdown::Tick tick = countdown.tick(shownState, nightActionDone);
     WidgetLookup::setText(rootNode, "txt_times", tick.text);
-    TableCountdown::showWarning(rootNode, sceneTimeline, "videoTimeAnimation", tick.warn);
+    if (tick.warn) {
+        playTimeEndAnimation();
+    } else {
+        stopTimeEndAnimation();
+    }
 }
+
+void MainGameS::playTimeEndAnimation() { TableCountdown::showWarning(rootNode, sceneTimeline, kTimeEndAnimation, true); }
+
+void MainGameS::stopTimeEndAnimation() { TableCountdown::showWarning(rootNode, sceneTimeline, kTimeEndAnimation, false); }
 
 void MainGameS::reconnectIfDown() {
     // Whether a call starts a new attempt while one is under way is the
@@ -269,32 +281,8 @@ void MainGameS::refreshOwnSeatIfChanged() {
 }
 
 void MainGameS::selectGiftAndRoleBtnWithIndex(int index, bool lockOther) {
-    if (index != 0 && index != 1) return;
-    engine::ui::Button* selected = index == 0 ? giftTabButton : identityTabButton;
-    engine::ui::Button* other = index == 0 ? identityTabButton : giftTabButton;
-    const char* const giftPicture = "MainGameScene/mgs_btn_gift.png";
-    const char* const identityPicture = "MainGameScene/mgs_btn_identity.png";
-    const char* const selectedPicture = index == 0 ? giftPicture : identityPicture;
-    const char* const otherPicture = index == 0 ? identityPicture : giftPicture;
-    // The selected tab shows as disabled, with its own picture.
-    if (selected) {
-        selected->loadTextureDisabled(selectedPicture);
-        selected->setEnabled(false);
-    }
-    if (other) {
-        if (lockOther) {
-            other->setEnabled(true);
-            other->loadTextureDisabled("");
-            other->setEnabled(false);
-        } else {
-            other->loadTextureDisabled(otherPicture);
-            other->setEnabled(true);
-        }
-    }
-    const bool gifts = index == 0;
-    if (giftSelectLayer) giftSelectLayer->setVisible(gifts);
-    WidgetLookup::setVisible(rootNode, "n_userIDSign", !gifts);
-    WidgetLookup::setVisible(rootNode, "n_daySkill", !gifts);
+    TableGiftTabs::select({giftTabButton, kGiftTabPicture}, {identityTabButton, kIdentityTabPicture}, giftSelectLayer,
+                          rootNode, {"n_userIDSign", "n_daySkill"}, index, lockOther);
 }
 
 void MainGameS::startLianziAnimation() {

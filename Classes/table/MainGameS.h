@@ -116,6 +116,8 @@ public:
     void reportSuccessAnimation();
     void addTimeSuccessAnimation();
     void startLianziAnimation();
+    void playTimeEndAnimation();
+    void stopTimeEndAnimation();
     void appWillEnterForeground(engine::Ref* object);
     void nightOptionOver(engine::Ref* object);
 

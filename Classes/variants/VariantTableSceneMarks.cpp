@@ -11,6 +11,7 @@
 #include "PayData.h"
 #include "PlayerData.h"
 #include "SpeakLayer.h"
+#include "TableGiftTabs.h"
 #include "UserData.h"
 #include "WidgetLookup.h"
 #include "engine/layout/Timeline.h"
@@ -24,6 +25,8 @@ namespace {
 const engine::Vec2 kToastPosition(495, 100);
 constexpr int kToastZOrder = 99;
 const char* const kTimeEndAnimation = "sayTimeEndAnimation";
+const char* const kGiftTabPicture = "MainGameScene_New/mgs_btn_gift.png";
+const char* const kIdentityTabPicture = "MainGameScene_New/mgs_btn_identity.png";
 }  // namespace
 
 void VariantTableScene::getSpokesperson() {
@@ -119,28 +122,8 @@ void VariantTableScene::setupGuardSignVisible(bool visible, int seat) {
 }
 
 void VariantTableScene::selectGiftAndRoleBtnWithIndex(int index, bool lockOther) {
-    if (index != 0 && index != 1) return;
-    const char* const giftPicture = "MainGameScene_New/mgs_btn_gift.png";
-    const char* const identityPicture = "MainGameScene_New/mgs_btn_identity.png";
-    engine::ui::Button* selected = index == 0 ? _btn_piaoxing : _btn_role;
-    engine::ui::Button* other = index == 0 ? _btn_role : _btn_piaoxing;
-    // The selected tab shows as disabled, with its own picture.
-    if (selected) {
-        selected->loadTextureDisabled(index == 0 ? giftPicture : identityPicture);
-        selected->setEnabled(false);
-    }
-    if (other) {
-        if (lockOther) {
-            other->setEnabled(true);
-            other->loadTextureDisabled("");
-            other->setEnabled(false);
-        } else {
-            other->loadTextureDisabled(index == 0 ? identityPicture : giftPicture);
-            other->setEnabled(true);
-        }
-    }
-    W::setVisible(_rootNode, "n_userIDSign", index == 1);
-    W::setVisible(_giftSelectLayer, index == 0);
+    TableGiftTabs::select({_btn_piaoxing, kGiftTabPicture}, {_btn_role, kIdentityTabPicture}, _giftSelectLayer,
+                          _rootNode, {"n_userIDSign"}, index, lockOther);
 }
 
 void VariantTableScene::updateShowDaySkillButton() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ApplyTeamAlertLayer.h"
@@ -26,12 +27,14 @@
 #include "MiMusic.h"
 #include "NotificationNames.h"
 #include "PlayerData.h"
+#include "RQSocketUtil.h"
 #include "SingleMatchScene.h"
 #include "SnatchIdentityScene.h"
 #include "TeamForGameScene.h"
 #include "UserData.h"
 #include "UserInfoModel.h"
 #include "WidgetLookup.h"
+#include "WireMessage.h"
 #include "engine/ui/UI.h"
 #include "support/TouchHelper.h"
 
@@ -710,6 +713,20 @@ protected:
         runFrames(1);
         ASSERT_TRUE(expectMenuBuildRequests());
     }
+    void TearDown() override {
+        NetContral::lobbySender = nullptr;
+        TeamRoomTest::TearDown();
+    }
+    // Every lobby request still goes out; for each with `tag`, the rules and
+    // arena types at the moment it is written go into rulesAtSend.
+    void recordRulesWhenSending(const char* tag) {
+        NetContral::lobbySender = [this, prefix = WireMessage(tag).bytes()](const WireMessage& request) {
+            if (request.bytes().compare(0, prefix.size(), prefix) == 0) {
+                rulesAtSend.emplace_back(LocalStateData::gameRulesType, LocalStateData::gameArenaType);
+            }
+            return RQSocketUtil::sendMessage(request);
+        };
+    }
     ApplyTeamAlertLayer* invitedBy(const std::string& id, int rules) {
         lobby.send(0, {"<#INVIT_INFO#>", rules, id, "阿强", "http://heads.example/u9.png", 12});
         if (!runUntil([&] { return alert() != nullptr; })) return nullptr;
@@ -723,6 +740,7 @@ protected:
     }
 
     MainMenuScene* menu = nullptr;
+    std::vector<std::pair<int, int>> rulesAtSend;
 };
 
 TEST_F(TeamInvitationTest, AgreeingTakesTheInvitersRulesBeforeTellingTheServerWhichOpensTheRoom) {
@@ -731,7 +749,10 @@ TEST_F(TeamInvitationTest, AgreeingTakesTheInvitersRulesBeforeTellingTheServerWh
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getLocalZOrder(), MainMenuScene::kInvitationZOrder);
     EXPECT_EQ(WidgetLookup::findAs<ui::Text>(shown, "txt_name")->getString(), "阿强");
+    recordRulesWhenSending("<#AGREE_TEAM#>");
     ASSERT_TRUE(pressByName("btn_agree", shown));
+    NetContral::lobbySender = nullptr;
+    EXPECT_EQ(rulesAtSend, (std::vector<std::pair<int, int>>{{10, LocalStateData::NO_ARENA}})) << "set before it went out";
     EXPECT_EQ(LocalStateData::gameRulesType, 10);
     EXPECT_EQ(LocalStateData::gameArenaType, LocalStateData::NO_ARENA);
     EXPECT_TRUE(lobby.expect(0, {"<#AGREE_TEAM#>", "u9"}));

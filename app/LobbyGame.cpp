@@ -238,9 +238,13 @@ LobbyGame::Outcome LobbyGame::play() {
             if (loggedOutAt < 0) loggedOutAt = real;
             if (real - loggedOutAt > afterLogOutSeconds()) break;
         }
-        if (_lobby && _lobby->finished() && !_lobby->completed()) {
-            outcome.failure = "the lobby script stopped: " + _lobby->failure();
-            break;
+        // A failure may come after the script's end too (a rule's answer).
+        if (_lobby) {
+            const std::string failure = _lobby->failure();
+            if (!failure.empty()) {
+                outcome.failure = "the lobby script failed: " + failure;
+                break;
+            }
         }
         // The login scene lets a login wait this long for the account.
         if (!player.loggedIn() && _loginAnsweredAt >= 0 && now - _loginAnsweredAt > LoginScene::kPendingLoginSeconds) {
@@ -296,8 +300,10 @@ void LobbyGame::finish(Outcome& outcome) {
         outcome.chatLines = _lobby->chatLines();
         outcome.lobbyConnections = _lobby->connections();
         outcome.lobbyClosedByClient = _lobby->clientClosed();
-        if (outcome.failure.empty() && !_lobby->completed()) {
-            outcome.failure = "the lobby script did not reach its end: " + _lobby->failure();
+        if (outcome.failure.empty() && !_lobby->failure().empty()) {
+            outcome.failure = "the lobby script failed: " + _lobby->failure();
+        } else if (outcome.failure.empty() && !_lobby->completed()) {
+            outcome.failure = "the lobby script did not reach its end";
         }
         _lobby.reset();
     }

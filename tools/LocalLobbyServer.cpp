@@ -176,6 +176,9 @@ void LocalLobbyServer::note(const std::string& line) const {
 
 bool LocalLobbyServer::fail(const std::string& why) {
     note("lobby: " + why);
+    // Whatever failed (a step, a rule's answer, the client's request), the
+    // script stops now rather than play on with a client left waiting.
+    _failed = true;
     std::lock_guard<std::mutex> lock(_mutex);
     if (_failure.empty()) _failure = why;
     return false;
@@ -189,7 +192,7 @@ double LocalLobbyServer::scriptNow() const {
 
 void LocalLobbyServer::pumpUntil(double deadline, const std::function<bool()>& until) {
     const double sliceMs = _options.clock ? 2 : 100;
-    while (!_stopping && !until()) {
+    while (!_stopping && !_failed && !until()) {
         const double left = deadline - scriptNow();
         if (left <= 0) break;
         const double leftMs = _options.clock ? sliceMs : left * _options.timeScale * 1000;
@@ -383,7 +386,7 @@ bool LocalLobbyServer::resolve(const ScriptStep& step, WireFields& fields) {
             continue;
         }
         auto bound = _names.find(name);
-        if (bound == _names.end()) return fail("line " + std::to_string(step.line) + ": unknown name " + token);
+        if (bound == _names.end()) return fail(step.where() + "unknown name " + token);
         fields.insert(fields.end(), bound->second.begin(), bound->second.end());
     }
     return true;
@@ -410,7 +413,7 @@ void LocalLobbyServer::answer(const TableRequest& request) {
     for (const ScriptRule& rule : _script.rules) {
         if (rule.on != request.tag || !holds(rule.answer)) continue;
         WireFields fields;
-        if (!resolve(rule.answer, fields)) continue;
+        if (!resolve(rule.answer, fields)) return;
         sendLobby(rule.answer.tag, fields);
     }
 }
@@ -420,7 +423,7 @@ bool LocalLobbyServer::runStep(const ScriptStep& step) {
         if (step.kind == ScriptStep::Kind::Expect) _answered = false;
         return true;
     }
-    const std::string where = "line " + std::to_string(step.line) + ": ";
+    const std::string where = step.where();
     switch (step.kind) {
         case ScriptStep::Kind::Let: {
             WireFields fields;
@@ -483,11 +486,11 @@ bool LocalLobbyServer::runStep(const ScriptStep& step) {
 
 void LocalLobbyServer::run() {
     bool ok = true;
-    for (size_t i = 0; ok && i < _script.steps.size() && !_stopping; ++i) ok = runStep(_script.steps[i]);
+    for (size_t i = 0; ok && i < _script.steps.size() && !_stopping; ++i) ok = runStep(_script.steps[i]) && !_failed;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _finished = true;
-        _completed = ok && !_stopping;
+        _completed = ok && !_failed && !_stopping;
     }
     _changed.notify_all();
     note(ok ? "lobby: the script is over" : "lobby: the script stopped");

@@ -49,7 +49,8 @@ public:
     uint16_t port() const { return _port; }
     uint16_t chatPort() const { return _chatPort; }
 
-    // The script is over (played to its end, or failed).
+    // The script is over (played to its end, or failed: a step, a rule's
+    // answer or a request it cannot read stops it at once, with failure()).
     bool finished() const;
     bool waitFinished(double seconds) const;
     bool completed() const;
@@ -106,6 +107,7 @@ private:
     std::deque<std::string> _pendingChat;
     std::map<std::string, WireFields> _names;
     bool _answered = false;
+    bool _failed = false;  // fail() was called: the steps stop
 
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;

@@ -474,7 +474,7 @@ bool LocalTableServer::runStep(const ScriptStep& step) {
                 WireField field(0);
                 std::string error;
                 if (!resolve(token, field, error)) {
-                    fail("line " + std::to_string(step.line) + ": " + error);
+                    fail(step.where() + error);
                     return false;
                 }
                 fields.push_back(field);

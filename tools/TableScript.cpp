@@ -207,6 +207,9 @@ bool TableScript::parsePart(const std::string& text, TableScript& script, std::s
             if (!loadPart(folder + "/" + tokens[1], part, why, purpose, depth + 1)) {
                 return fail(tokens[1] + ": " + why);
             }
+            const std::string at = "line " + std::to_string(number) + ": " + tokens[1] + ": ";
+            for (ScriptStep& included : part.steps) included.includedAt = at + included.includedAt;
+            for (ScriptRule& included : part.rules) included.answer.includedAt = at + included.answer.includedAt;
             if (!part.identities.empty()) script.identities = part.identities;
             script.bear = script.bear || part.bear;
             script.steps.insert(script.steps.end(), part.steps.begin(), part.steps.end());

@@ -80,6 +80,9 @@ struct ScriptStep {
     };
     Kind kind = Kind::Send;
     int line = 0;
+    // For a step of an included script: where it was included, as a parse
+    // error names it ("line 2: parts/x.lobby: "); empty otherwise.
+    std::string includedAt;
     std::string tag;
     std::vector<std::string> fields;  // raw tokens: 12, "text", $name
     double seconds = 0;               // wait length or expect timeout
@@ -88,6 +91,10 @@ struct ScriptStep {
     int defaultValue = -1;
     std::vector<Condition> conditions;
     bool hasDefault = false;
+
+    // "line N: " with the include lines before it: the start of a run-time
+    // error's message.
+    std::string where() const { return includedAt + "line " + std::to_string(line) + ": "; }
 };
 
 // An answer that comes whenever its request does (lobby scripts).

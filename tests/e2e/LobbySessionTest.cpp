@@ -3,8 +3,12 @@
 // the lobby to a table and back to the login scene, one path per row.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -311,6 +315,36 @@ TEST_F(LobbySessionFails, AnUnreachableLobbyServerIsNamed) {
     const LobbyGame::Outcome outcome = game.play();
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.failure, "no lobby server answered the login at 127.0.0.1:" + std::to_string(closed));
+    EXPECT_FALSE(outcome.reachedTable);
+    EXPECT_LT(outcome.realSeconds, 30);
+}
+
+}  // namespace
+
+namespace {
+
+// A lobby script that fails while it runs (a rule's answer names a value
+// the script never set) fails the session at once, saying why, though the
+// script's own steps would have waited on for minutes.
+TEST_F(LobbySessionFails, AFailingLobbyScriptEndsTheSessionWithItsReason) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ww-lobby-fails-" + std::to_string(::getpid()) + ".lobby");
+    std::ofstream(file) << "on <#PAIHANG#> send <#PAIHANG#> $ranking\n"
+                           "expect <#LOGIN_YIJIE#> timeout=60\n"
+                           "send <#LOGIN_RES#> 1 $userId $guide\n"
+                           "expect <#READ_MESSAGE#> timeout=10\n"
+                           "send <#READ_MESSAGE#> $account\n"
+                           "wait 900\n";
+    LobbyGame::Options options;
+    options.plan = plan(true);
+    options.lobbyScript = file.string();
+    options.speed = kSpeed;
+    options.realSecondsLimit = 60;
+    LobbyGame game(options);
+    const LobbyGame::Outcome outcome = game.play();
+    std::filesystem::remove(file);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.failure, "the lobby script failed: line 1: unknown name $ranking");
     EXPECT_FALSE(outcome.reachedTable);
     EXPECT_LT(outcome.realSeconds, 30);
 }

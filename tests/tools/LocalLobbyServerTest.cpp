@@ -50,7 +50,8 @@ TEST(LobbyScript, ParseErrorsNameTheLine) {
 }
 
 // An included script's error names both lines: where it was included and
-// where in it the fault is; include needs a file to be relative to.
+// where in it the fault is, whether the parser finds it or a rule's answer
+// meets it when it runs; include needs a file to be relative to.
 TEST(LobbyScript, IncludedScriptsAreReadInPlaceAndTheirErrorsNameBothLines) {
     // Of this process alone: the sanitizer builds may run at once.
     const std::filesystem::path folder =
@@ -64,6 +65,8 @@ TEST(LobbyScript, IncludedScriptsAreReadInPlaceAndTheirErrorsNameBothLines) {
     write("good.lobby", "# the answers\ninclude parts/answers.lobby\nexpect <#REF_MONEY#>\n");
     write("bad.lobby", "let money 5\ninclude parts/broken.lobby\n");
     write("missing.lobby", "include parts/none.lobby\n");
+    write("parts/unbound.lobby", "# answers\non <#REF_MONEY#> send <#REF_MONEY#> $diamonds\n");
+    write("unbound.lobby", "let money 5\ninclude parts/unbound.lobby\nexpect <#LOGIN_YIJIE#> timeout=1000\n");
 
     TableScript script;
     std::string error;
@@ -80,6 +83,16 @@ TEST(LobbyScript, IncludedScriptsAreReadInPlaceAndTheirErrorsNameBothLines) {
     EXPECT_EQ(error, "line 1: parts/none.lobby: cannot read " + (folder / "parts/none.lobby").string());
     EXPECT_FALSE(TableScript::parse("include parts/answers.lobby\n", script, error, kLobby));
     EXPECT_EQ(error, "line 1: include needs a script loaded from a file");
+
+    ASSERT_TRUE(TableScript::load((folder / "unbound.lobby").string(), script, error, kLobby)) << error;
+    LocalLobbyServer::Options options;
+    options.timeScale = 0.05;
+    LocalLobbyServer server(script, options);
+    ASSERT_TRUE(server.start(error)) << error;
+    RawClient client(server.port());
+    client.send({"<#REF_MONEY#>"});
+    ASSERT_TRUE(server.waitFinished(10));
+    EXPECT_EQ(server.failure(), "line 2: parts/unbound.lobby: line 2: unknown name $diamonds");
     std::filesystem::remove_all(folder);
 }
 
@@ -212,7 +225,9 @@ TEST(LocalLobbyServer, TheChatPortEchoesTheClientsLinesAndSendsThePeersOnes) {
 }
 
 // What stops a script, with the line it stopped at: a request that never
-// came, a log-out that never came, an unknown name.
+// came, a log-out that never came, an unknown name in a step or in a rule's
+// answer. A rule's fault stops the script at once: the step it was waiting
+// in (far longer than the wait here) does not run out first.
 TEST(LocalLobbyServer, AStoppedScriptSaysWhereAndWhy) {
     struct Case {
         const char* script;
@@ -222,6 +237,10 @@ TEST(LocalLobbyServer, AStoppedScriptSaysWhereAndWhy) {
         {"let money 5\nexpect <#LOGIN_YIJIE#> timeout=1\n", "line 2: no <#LOGIN_YIJIE#> from the client within 1 s"},
         {"closed timeout=1\n", "line 1: the client did not close the lobby connection within 1 s"},
         {"expect <#REF_MONEY#> timeout=100\nsend <#REF_MONEY#> $diamonds\n", "line 2: unknown name $diamonds"},
+        {"on <#REF_MONEY#> send <#REF_MONEY#> $diamonds\nexpect <#LOGIN_YIJIE#> timeout=1000\n",
+         "line 1: unknown name $diamonds"},
+        {"let money 5\non <#REF_MONEY#> send <#REF_MONEY#> $money $diamonds\nwait 1000\n",
+         "line 2: unknown name $diamonds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -235,8 +254,8 @@ TEST(LocalLobbyServer, AStoppedScriptSaysWhereAndWhy) {
 }
 
 // A request it cannot read in step (an unknown tag, a negative length)
-// closes the lobby connection with the reason; the next connection is
-// taken as a client coming back would be.
+// closes the lobby connection with the reason and stops the script; the
+// next connection is taken as a client coming back would be.
 TEST(LocalLobbyServer, AnUnreadableRequestClosesTheConnectionAndTheNextOneIsTaken) {
     struct Case {
         std::string bytes;
@@ -248,11 +267,13 @@ TEST(LocalLobbyServer, AnUnreadableRequestClosesTheConnectionAndTheNextOneIsTake
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
-        auto server = serve("expect <#LOGIN_YIJIE#> timeout=100\n");
+        auto server = serve("expect <#LOGIN_YIJIE#> timeout=1000\n");
         RawClient client(server->port());
         client.sendRaw(c.bytes);
         EXPECT_TRUE(client.closedByServer());
         EXPECT_EQ(server->failure(), c.failure);
+        EXPECT_TRUE(server->waitFinished(10)) << "the script went on waiting";
+        EXPECT_FALSE(server->completed());
         RawClient again(server->port());
         EXPECT_TRUE(server->waitFor(5, [&] { return server->connections() == 2; }));
     }

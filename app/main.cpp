@@ -13,6 +13,7 @@
 #include "DemoGame.h"
 #include "DemoTable.h"
 #include "LobbyGame.h"
+#include "LocalStateData.h"
 #include "engine/Engine.h"
 #include "ProcessStatus.h"
 
@@ -30,8 +31,9 @@ void usage() {
                  "                  10 Bear 12 seats, 12 Bear 6 seats\n"
                  "  --snatch        claim an identity card before the game (a short game)\n"
                  "  --team          open a team room and start its search (a short game)\n"
-                 "  --arena N       the arena's ticket N (104..106: the standard 6-seat tiers) instead\n"
-                 "                  of a rule set; leaves through the table's settings after the identity card\n"
+                 "  --arena N       the arena's ticket N instead of a rule set: 101..103 the Bear 6-seat\n"
+                 "                  tiers, 104..106 the standard 6-seat tiers; leaves through the table's\n"
+                 "                  settings after the identity card\n"
                  "  --lobby-script  the bundled lobby server's script (default tools/scripts/solo.lobby)\n"
                  "  --table-only    the table alone: no login and no lobby, the table entered as a\n"
                  "                  found match does\n"
@@ -191,7 +193,8 @@ bool parseOptions(int argc, char** argv, HostOptions& host) {
             lobby.plan.socialAtMenu = false;
         } else if (arg == "--arena" && value) {
             lobby.plan.arena = std::atoi(argv[++i]);
-            if (lobby.plan.arena < 104 || lobby.plan.arena > 106) {
+            if (lobby.plan.arena < 101 || lobby.plan.arena > 106) {
+                std::fprintf(stderr, "--arena takes 101 to 106\n");
                 usage();
                 return false;
             }
@@ -213,8 +216,13 @@ bool parseOptions(int argc, char** argv, HostOptions& host) {
             return false;
         }
     }
-    // The identity is checked against the rule set chosen, in any order.
-    const DemoTable* table = DemoTable::of(options.rules);
+    // The identity is checked against the table played, whatever the order
+    // of the options: an arena tier's 6-seat table, or the rule set's.
+    int tableRules = options.rules;
+    if (lobby.plan.arena >= 101 && !host.tableOnly) {
+        tableRules = lobby.plan.arena <= 103 ? LocalStateData::RULES_BEAR_6 : LocalStateData::RULES_STANDARD_6;
+    }
+    const DemoTable* table = DemoTable::of(tableRules);
     if (options.identity >= 0 && !table->takes(options.identity)) {
         std::fprintf(stderr, "--identity %d is not dealt at %s: %s\n", options.identity, table->name,
                      table->identityList().c_str());

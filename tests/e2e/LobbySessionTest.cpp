@@ -59,7 +59,7 @@ LobbyAutoPlayer::Plan plan(bool social, bool snatch = false, int arena = -1, Tea
     p.snatch = snatch;
     p.arena = arena;
     p.team = team;
-    p.rules = arena >= 104 ? 2 : 0;
+    p.rules = arena >= 104 ? LocalStateData::RULES_STANDARD_6 : arena >= 101 ? LocalStateData::RULES_BEAR_6 : 0;
     p.leaveAfterIdentity = arena >= 101;
     return p;
 }
@@ -112,7 +112,15 @@ std::vector<Path> paths() {
          {kGreeting, "<#SET_READY#>", "<#P_NAME#> \"lobby-player\""},
          {"<#GET_PJ#>", "<#GET_PJ#>"},
          {"== the arena", "> you take the arena ticket 105", "ready: 6", "== a rule-set table",
-          "> you leave the table", "== the main menu", "== the login"}},
+          "prompt: identity card", "you sit at", "> you leave the table", "== the main menu", "== the login"}},
+        {"arena 102",
+         plan(false, false, 102),
+         "",
+         kUpToTheIdentity,
+         {"<#GET_PJ#>", "<#GET_PJ#>"},
+         {"== the arena", "> you take the arena ticket 102", "ready: 6", "== a rule-set table",
+          "prompt: identity card", "you sit at", "> you open the table's settings", "> you leave the table",
+          "== the main menu", "== the login"}},
         {"team as owner",
          plan(false, false, -1, Team::Owner),
          "",

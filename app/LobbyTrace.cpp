@@ -73,6 +73,11 @@ LobbyTrace::Seen LobbyTrace::look() const {
     if (count && count->isVisibleInTree()) {
         if (auto* text = dynamic_cast<engine::ui::Text*>(count)) seen.countdown = text->getString();
     }
+    if (auto* room = dynamic_cast<TeamForGameScene*>(scene)) {
+        engine::Node* start = findIn(scene, "btn_startPipei");
+        seen.teamRoom = room->getRoomMode() == 1 ? "a friend's team room, joined (mode 1)" : "a team room of your own (mode 0)";
+        seen.teamRoom += start && start->isVisibleInTree() ? ", with the start button" : ", no start button";
+    }
     seen.snatchAnswered = PlayerData::snatchResult.received;
     return seen;
 }
@@ -103,6 +108,7 @@ void LobbyTrace::observe(double gameSeconds) {
     if (now.matching != _last.matching && now.matching > 1) {
         write("matching: " + std::to_string(now.matching) + " players gathered");
     }
+    if (!now.teamRoom.empty() && now.teamRoom != _last.teamRoom) write(now.teamRoom);
     if (now.ready != _last.ready && now.ready > 0) write("ready: " + std::to_string(now.ready));
     if (now.countdown != _last.countdown && !now.countdown.empty()) write("the ready check: " + now.countdown + " s left");
     if (now.snatchAnswered && !_last.snatchAnswered) {

@@ -5,8 +5,9 @@
 
 // What the player sees outside the table, told as lines of text: the
 // scenes as they come, the account the menu shows (name, level, diamonds,
-// the ladder stage), chat lines, friend requests, the search, the ready
-// count and its countdown, the identity snatch. Each frame it compares what
+// the ladder stage), chat lines, friend requests, the team room (whose it
+// is, the start button), the search, the ready count and its countdown, the
+// identity snatch. Each frame it compares what
 // it sees with the frame before; it only reads.
 class LobbyTrace {
 public:
@@ -30,6 +31,7 @@ private:
         int matching = 0;
         int ready = 0;
         std::string countdown;
+        std::string teamRoom;  // whose room, and whether its start button shows
         bool snatchAnswered = false;
     };
     Seen look() const;

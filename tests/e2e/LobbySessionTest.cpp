@@ -43,7 +43,9 @@ struct Path {
     // Requests the table server must have had, in this order (others may
     // come between them, except on the whole game's path: all of them).
     std::vector<std::string> table;
-    // Lobby requests, in order, after the login's.
+    // Lobby requests, in order, after the login's (others may come between
+    // them, except on the whole game's path: all of them but the friends'
+    // online polls, whose count follows the time the friends are shown).
     std::vector<std::string> lobby;
     // Lines the trace must show, in order.
     std::vector<std::string> story;
@@ -73,6 +75,28 @@ LobbyAutoPlayer::Plan rules(int type) {
 }
 
 const char* const kGreeting = "<#MATCH_BEGIN#> \"lobby-player\"";
+
+// What the main menu asks each time it shows, and what a new menu asks
+// before that.
+const std::vector<std::string> kMenuShows = {"<#F_PAIHANG#>",  "<#GET_SHARE_DAY#>", "<#GET_TOLVABI#>",
+                                             "<#TIXIAN_CHA#>", "<#REF_MONEY#>",     "<#EXPBALL_NUM#>",
+                                             "<#GET_ALL_MAIL#>", "<#GET_PJ#>"};
+const std::vector<std::string> kNewMenu = {"<#PAIHANG#>", "<#CHENGJIU#>"};
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// The whole game's lobby requests: the menu, the table's refreshes of the
+// diamonds (a speech's end, the rejoin, the gifts, the extra speaking
+// time), a new menu after the table, the friend request agreed to in the
+// friends scene, the menu shown again.
+std::vector<std::string> soloLobby() {
+    return joined({kNewMenu, kMenuShows, std::vector<std::string>(7, "<#REF_MONEY#>"), kNewMenu, kMenuShows,
+                   {"<#IS_AGREE#> \"f-bo\" 2"}, kMenuShows});
+}
 const std::vector<std::string> kUpToTheIdentity = {kGreeting, "<#SET_READY#>", "<#P_NAME#> \"lobby-player\""};
 
 std::vector<Path> paths() {
@@ -84,7 +108,7 @@ std::vector<Path> paths() {
           "<#FINISH_SPEAK#>", "<#SHERIFF_L_R#> 1", "<#RE_CONNECT_2#> 1001 \"lobby-player\"",
           "<#CHANGE_MONEY#> \"lobby-player\" -20", "<#FINISH_SPEAK#>", "<#SELECT_DIE_ID#> 11", "<#SELECT_DIE_ID#> 1",
           "<#PROP_CHECK#> 1", "<#FINISH_SPEAK#>", "<#SHERIFF_FLY#> 0 0"},
-         {"<#GET_PJ#>", "<#GET_PJ#>", "<#FRIEND_ONLINE#>", "<#IS_AGREE#> \"f-bo\" 2"},
+         soloLobby(),
          {"== the login", "> you log in with the channel account", "== the main menu",
           "the menu shows 小狼, level 7, 500 diamonds", "== the rule-set choice", "== solo matching",
           "the ready check: 20 s left", "ready: 12", "== the standard 12-seat table", "result: the good side wins",
@@ -112,21 +136,22 @@ std::vector<Path> paths() {
          {kGreeting, "<#SET_READY#>", "<#P_NAME#> \"lobby-player\""},
          {"<#GET_PJ#>", "<#GET_PJ#>"},
          {"== the arena", "> you take the arena ticket 105", "ready: 6", "== a rule-set table",
-          "prompt: identity card", "you sit at", "> you leave the table", "== the main menu", "== the login"}},
+          "prompt: identity card", "> you leave the table", "== the main menu", "== the login"}},
         {"arena 102",
          plan(false, false, 102),
          "",
          kUpToTheIdentity,
          {"<#GET_PJ#>", "<#GET_PJ#>"},
          {"== the arena", "> you take the arena ticket 102", "ready: 6", "== a rule-set table",
-          "prompt: identity card", "you sit at", "> you open the table's settings", "> you leave the table",
+          "prompt: identity card", "> you open the table's settings", "> you leave the table",
           "== the main menu", "== the login"}},
         {"team as owner",
          plan(false, false, -1, Team::Owner),
          "",
          {"<#TEAM_MATCH_BEGIN#> \"lobby-player\" \"lobby-player\"", "<#SET_READY#>", "<#P_NAME#> \"lobby-player\""},
          {"<#GET_PJ#>", "<#ENTER_TEAM#>", "<#TEAM_MATCH#>", "<#GET_PJ#>"},
-         {"== solo matching", "> you open a team room", "== the team room", "> you start the team's search",
+         {"== solo matching", "> you open a team room", "== the team room",
+          "a team room of your own (mode 0), with the start button", "> you start the team's search",
           "ready: 12", "== the standard 12-seat table", "result: the good side wins", "== the main menu",
           "== the login"}},
         {"invitation accepted",
@@ -134,17 +159,19 @@ std::vector<Path> paths() {
          "",
          {"<#TEAM_MATCH_BEGIN#> \"lobby-player\" \"f-ann\"", "<#SET_READY#>", "<#P_NAME#> \"lobby-player\""},
          {"<#GET_PJ#>", "<#AGREE_TEAM#> \"f-ann\"", "<#REF_TEAM#>", "<#GET_PJ#>"},
-         {"== the main menu", "> you agree to join the friend's team", "== the team room", "ready: 12",
+         {"== the main menu", "> you agree to join the friend's team", "== the team room",
+          "a friend's team room, joined (mode 1), no start button", "ready: 12",
           "== the standard 12-seat table", "result: the good side wins", "== the main menu", "== the login"}},
         {"rules 10", rules(10), "", kUpToTheIdentity, {"<#GET_PJ#>", "<#GET_PJ#>"},
          {"> you choose the Bear rules", "> you choose 12 seats", "ready: 12", "== a rule-set table",
-          "> you open the table's settings", "> you leave the table", "== the main menu", "== the login"}},
+          "prompt: identity card", "> you open the table's settings", "> you leave the table",
+          "== the main menu", "== the login"}},
         {"rules 2", rules(2), "", kUpToTheIdentity, {"<#GET_PJ#>", "<#GET_PJ#>"},
          {"> you choose the classic rules", "> you choose 6 seats", "ready: 6", "== a rule-set table",
-          "> you leave the table", "== the main menu", "== the login"}},
+          "prompt: identity card", "> you leave the table", "== the main menu", "== the login"}},
         {"rules 12", rules(12), "", kUpToTheIdentity, {"<#GET_PJ#>", "<#GET_PJ#>"},
          {"> you choose the Bear rules", "> you choose 6 seats", "ready: 6", "== a rule-set table",
-          "> you leave the table", "== the main menu", "== the login"}},
+          "prompt: identity card", "> you leave the table", "== the main menu", "== the login"}},
     };
 }
 
@@ -279,7 +306,15 @@ TEST_P(LobbySession, GoesFromTheLoginThroughTheLobbyToATableAndBack) {
     EXPECT_EQ(std::count_if(lobby.begin(), lobby.end(),
                             [](const std::string& r) { return r.compare(0, 14, "<#LOGIN_YIJIE#") == 0; }),
               1);
-    EXPECT_TRUE(inOrder(lobby, path.lobby)) << ::testing::PrintToString(lobby);
+    if (path.plan.socialAtMenu) {
+        std::vector<std::string> rest(lobby.begin() + 2, lobby.end());
+        rest.erase(std::remove(rest.begin(), rest.end(), "<#FRIEND_ONLINE#>"), rest.end());
+        EXPECT_EQ(rest, path.lobby);
+        EXPECT_NE(std::find(lobby.begin(), lobby.end(), "<#FRIEND_ONLINE#>"), lobby.end())
+            << "the friends scene asks who is online";
+    } else {
+        EXPECT_TRUE(inOrder(lobby, path.lobby)) << ::testing::PrintToString(lobby);
+    }
     EXPECT_TRUE(outcome.lobbyClosedByClient);
     EXPECT_EQ(outcome.lobbyConnections, 1) << "a lobby connection after the log-out, or a second login";
 

@@ -507,20 +507,40 @@ TEST(LocalTableServer, ASixSeatStandardSnapshotCoversItsSixSeats) {
     EXPECT_TRUE(server.completed()) << server.failure();
 }
 
-TEST(LocalTableServer, AnUnknownRequestClosesTheConnection) {
-    TableScript script;
-    std::string error;
-    ASSERT_TRUE(TableScript::parse(std::string(kIdentities) + "expect <#VOTE#> timeout=5\n", script, error));
-    LocalTableServer server(script, LocalTableServer::Options{});
-    ASSERT_TRUE(server.start(error));
-    RawClient client(server.port());
-    client.send({"<#MATCH_BEGIN#>", "u1"});
-    client.send({"<#NOT_A_REQUEST#>", 3});
-    EXPECT_EQ(client.tag(), "");  // closed by the server
-    ASSERT_TRUE(server.waitFinished(5));
-    EXPECT_NE(server.failure().find("unknown request <#NOT_A_REQUEST#>"), std::string::npos);
+// A request it cannot read in step closes the connection and stops the
+// script with the reason, at once rather than when the step's wait runs
+// out: an unknown tag (its fields' layout is unknown), a length below zero
+// or beyond any request's, of the tag or of a field.
+TEST(LocalTableServer, AnUnknownOrUnreadableRequestClosesTheConnection) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"unknown tag", ServerWire::encode({"<#NOT_A_REQUEST#>", 3}), "unknown request <#NOT_A_REQUEST#>"},
+        {"negative tag length", ServerWire::int32(-5), "unreadable request"},
+        {"negative field length", ServerWire::text("<#P_NAME#>") + ServerWire::int32(-1), "unreadable request"},
+        {"oversized field length", ServerWire::text("<#P_NAME#>") + ServerWire::int32((1 << 20) + 1) + "u1",
+         "unreadable request"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableScript script;
+        std::string error;
+        ASSERT_TRUE(TableScript::parse(std::string(kIdentities) + "expect <#VOTE#> timeout=600\n", script, error));
+        LocalTableServer server(script, LocalTableServer::Options{});
+        ASSERT_TRUE(server.start(error));
+        RawClient client(server.port());
+        client.send({"<#MATCH_BEGIN#>", "u1"});
+        client.sendRaw(c.bytes);
+        EXPECT_TRUE(client.closedByServer());
+        ASSERT_TRUE(server.waitFinished(5));
+        EXPECT_NE(server.failure().find(c.failure), std::string::npos) << server.failure();
+        ASSERT_FALSE(server.requests().empty());
+        EXPECT_EQ(server.requests().front().text(), "<#MATCH_BEGIN#> \"u1\"") << "the request before is kept";
+    }
 }
-
 
 // Reads what the server writes until it closes the connection; false when it
 // is still open at the deadline.

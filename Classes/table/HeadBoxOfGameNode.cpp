@@ -122,6 +122,8 @@ void HeadBoxOfGameNode::setupSpeakState(bool speaking) {
 
 void HeadBoxOfGameNode::setupHandUpState(bool up) { showIf(_hand, up); }
 
+bool HeadBoxOfGameNode::isHandUp() const { return _hand && _hand->isVisible(); }
+
 void HeadBoxOfGameNode::setupSelectNumber(bool visible, int number) {
     if (!_selectNumber) return;
     int picture;

@@ -60,6 +60,8 @@ public:
     bool isSpeaking() const { return _speaking; }
     bool isDead() const { return _dead; }
     bool isSheriff() const { return _sheriff; }
+    // Whether the raised-hand mark is on show.
+    bool isHandUp() const;
     int getIdentity() const { return _identity; }
     engine::Node* getRootNode() const { return _rootNode; }
 

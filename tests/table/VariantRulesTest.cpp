@@ -157,6 +157,8 @@ TEST(VariantRulesTest, TheArenaRewardIsTheStakeTimesTheSeatsSharedByTheWinningSi
         {bear, 102, 9, 0, kWolf, 150},     {bear, 103, 12, 1, kVillager, 150}, {bear, 103, 12, 0, kWolf, 300},
         // Another table's tier stakes 10 here.
         {bear, 105, 6, 1, kVillager, 15},  {standard, 105, 6, 1, kGuard, 75}, {standard, 106, 6, 0, kWolf, 300},
+        // The standard table's lowest tier stakes 10 as well.
+        {standard, 104, 6, 0, kWolf, 30},  {standard, 104, 6, 1, kProphet, 15},
         // The losing side and a player without a role win nothing.
         {bear, 103, 6, 0, kVillager, 0},   {bear, 103, 6, 1, kWolfKing, 0},  {standard, 106, 6, 1, kHidden, 0},
         {standard, 106, 6, 2, kWolf, 300},

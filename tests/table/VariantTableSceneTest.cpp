@@ -275,6 +275,9 @@ TEST_P(EachVariant, EachStateIsEnteredWithItsSoundCountdownBarLayersAndDaySkill)
     const TableKind kind = GetParam();
     const bool bear = isBear(kind);
     enum Bar { H, S, U };
+    // The hands up after entry: none; only the one an earlier state left
+    // (seat 1's, kept); the running candidates' (seat 2 and the own seat).
+    enum Hands { NO, KEPT, RUNNING };
     struct Case {
         int state, identity;
         bool dead, finished;
@@ -284,49 +287,51 @@ TEST_P(EachVariant, EachStateIsEnteredWithItsSoundCountdownBarLayersAndDaySkill)
         bool daySkill;
         bool (VariantTableTest::*layer)();  // a layer that shows, or null
         int only;  // 0 every table, 1 the Bear tables, 2 the standard table
+        bool addTime;  // the living player speaks and can pay: may buy time
+        Hands hands;
     };
     using T = VariantTableTest;
     const std::vector<Case> cases = {
-        {0, kVillager, false, false, {}, 7, H, false, &T::layerShown<IdentityShowLayer>, 0},
-        {1, kVillager, false, false, {100}, 5, H, false, nullptr, 0},
-        {2, kWolf, false, false, {102}, 60, S, false, &T::layerShown<NightWorfSkillLayer>, 0},
-        {2, kWolf, true, false, {}, 60, H, false, &T::layerShown<NightCommonLayer>, 0},
-        {2, kVillager, false, false, {}, 60, H, false, &T::layerShown<NightCommonLayer>, 0},
+        {0, kVillager, false, false, {}, 7, H, false, &T::layerShown<IdentityShowLayer>, 0, false, NO},
+        {1, kVillager, false, false, {100}, 5, H, false, nullptr, 0, false, NO},
+        {2, kWolf, false, false, {102}, 60, S, false, &T::layerShown<NightWorfSkillLayer>, 0, false, NO},
+        {2, kWolf, true, false, {}, 60, H, false, &T::layerShown<NightCommonLayer>, 0, false, NO},
+        {2, kVillager, false, false, {}, 60, H, false, &T::layerShown<NightCommonLayer>, 0, false, NO},
         // The Bear night bar is the wolves'; the standard one waits for an answer.
-        {2, kWolf, false, true, {}, 60, S, false, nullptr, 1},
-        {2, kWolf, false, true, {}, 60, H, false, nullptr, 2},
-        {2, kWolfKing, false, false, {102}, 60, S, false, &T::layerShown<NightWorfSkillLayer>, 1},
-        {2, kBear, false, false, {}, 60, H, false, nullptr, 1},
-        {2, kProphet, false, false, {103}, 60, S, false, &T::layerShown<NightProphetSkillLayer>, 2},
-        {2, kGuard, false, false, {104}, 60, S, false, &T::layerShown<NightGuardSkillLayer>, 2},
-        {2, kGuard, false, true, {}, 60, H, false, nullptr, 2},
-        {3, kWitch, false, false, {105}, 30, S, false, &T::layerShown<NightWarlockSkillLayer>, 0},
-        {3, kWitch, true, false, {}, 30, H, false, nullptr, 0},
-        {4, kVillager, false, false, {107}, 15, S, false, nullptr, 0},
-        {5, kWolf, false, false, {}, 60, S, true, nullptr, 0},
-        {6, kVillager, false, false, {108}, 15, S, false, nullptr, 0},
-        {7, kVillager, false, false, {4}, 15, H, false, nullptr, 0},
+        {2, kWolf, false, true, {}, 60, S, false, nullptr, 1, false, NO},
+        {2, kWolf, false, true, {}, 60, H, false, nullptr, 2, false, NO},
+        {2, kWolfKing, false, false, {102}, 60, S, false, &T::layerShown<NightWorfSkillLayer>, 1, false, NO},
+        {2, kBear, false, false, {}, 60, H, false, nullptr, 1, false, NO},
+        {2, kProphet, false, false, {103}, 60, S, false, &T::layerShown<NightProphetSkillLayer>, 2, false, NO},
+        {2, kGuard, false, false, {104}, 60, S, false, &T::layerShown<NightGuardSkillLayer>, 2, false, NO},
+        {2, kGuard, false, true, {}, 60, H, false, nullptr, 2, false, NO},
+        {3, kWitch, false, false, {105}, 30, S, false, &T::layerShown<NightWarlockSkillLayer>, 0, false, NO},
+        {3, kWitch, true, false, {}, 30, H, false, nullptr, 0, false, NO},
+        {4, kVillager, false, false, {107}, 15, S, false, nullptr, 0, false, KEPT},
+        {5, kWolf, false, false, {}, 60, S, true, nullptr, 0, true, RUNNING},
+        {6, kVillager, false, false, {108}, 15, S, false, nullptr, 0, false, RUNNING},
+        {7, kVillager, false, false, {4}, 15, H, false, nullptr, 0, false, NO},
         // The death notice sounds its own effect 1 when it shows.
-        {8, kVillager, false, false, {1}, 10, H, false, &T::layerShown<DeadInfoNoticeLayer>, 0},
-        {9, kWolf, false, false, {}, 60, S, false, nullptr, 0},
-        {10, kVillager, false, false, {}, 20, H, false, nullptr, 0},
-        {11, kVillager, false, false, {}, 10, H, false, nullptr, 0},
-        {12, kVillager, false, false, {109}, 15, S, false, nullptr, 0},
-        {13, kVillager, false, false, {}, 15, H, false, nullptr, 0},
-        {15, kVillager, false, false, {101}, 5, H, false, nullptr, 0},
-        {16, kWolfKing, false, false, {}, 60, S, true, nullptr, 1},
-        {16, kWolf, true, false, {}, 60, S, false, nullptr, 0},
-        {16, kKnight, false, false, {}, 60, S, false, nullptr, 1},  // nobody speaks
-        {16, kVillager, false, false, {}, 60, S, false, nullptr, 0},
-        {17, kHunter, false, false, {}, -1, U, false, nullptr, 0},
-        {18, kVillager, false, false, {}, 8, H, false, nullptr, 1},
-        {18, kVillager, false, false, {}, -1, U, false, nullptr, 2},
-        {19, kVillager, false, false, {}, 15, H, false, &T::layerShown<KnightDuelLayer>, 1},
-        {20, kWolfKing, true, false, {}, 10, S, false, &T::layerShown<WorfKingBoomSkillLayer>, 1},
-        {20, kVillager, false, false, {}, 10, H, false, nullptr, 1},
-        {20, kVillager, false, false, {}, -1, U, false, nullptr, 2},
-        {21, kVillager, false, false, {1}, 10, H, false, &T::layerShown<DeadInfoNoticeLayer>, 1},
-        {42, kVillager, false, false, {}, -1, U, false, nullptr, 0},
+        {8, kVillager, false, false, {1}, 10, H, false, &T::layerShown<DeadInfoNoticeLayer>, 0, false, NO},
+        {9, kWolf, false, false, {}, 60, S, false, nullptr, 0, true, NO},
+        {10, kVillager, false, false, {}, 20, H, false, nullptr, 0, false, NO},
+        {11, kVillager, false, false, {}, 10, H, false, nullptr, 0, false, NO},
+        {12, kVillager, false, false, {109}, 15, S, false, nullptr, 0, false, KEPT},
+        {13, kVillager, false, false, {}, 15, H, false, nullptr, 0, false, NO},
+        {15, kVillager, false, false, {101}, 5, H, false, nullptr, 0, false, NO},
+        {16, kWolfKing, false, false, {}, 60, S, true, nullptr, 1, true, KEPT},
+        {16, kWolf, true, false, {}, 60, S, false, nullptr, 0, false, KEPT},
+        {16, kKnight, false, false, {}, 60, S, false, nullptr, 1, true, KEPT},  // he speaks: no duel
+        {16, kVillager, false, false, {}, 60, S, false, nullptr, 0, true, KEPT},
+        {17, kHunter, false, false, {}, -1, U, false, nullptr, 0, true, KEPT},  // told again: nothing changes
+        {18, kVillager, false, false, {}, 8, H, false, nullptr, 1, false, NO},
+        {18, kVillager, false, false, {}, -1, U, false, nullptr, 2, false, NO},
+        {19, kVillager, false, false, {}, 15, H, false, &T::layerShown<KnightDuelLayer>, 1, false, NO},
+        {20, kWolfKing, true, false, {}, 10, S, false, &T::layerShown<WorfKingBoomSkillLayer>, 1, false, NO},
+        {20, kVillager, false, false, {}, 10, H, false, nullptr, 1, false, NO},
+        {20, kVillager, false, false, {}, -1, U, false, nullptr, 2, false, NO},
+        {21, kVillager, false, false, {1}, 10, H, false, &T::layerShown<DeadInfoNoticeLayer>, 1, false, NO},
+        {42, kVillager, false, false, {}, -1, U, false, nullptr, 0, false, NO},
     };
     start(kind, kVillager);
     for (const Case& c : cases) {
@@ -334,8 +339,16 @@ TEST_P(EachVariant, EachStateIsEnteredWithItsSoundCountdownBarLayersAndDaySkill)
         SCOPED_TRACE(testing::Message() << "state " << c.state << " identity " << c.identity << " dead " << c.dead
                                         << " finished " << c.finished);
         // From a state that keeps countdown and bar, with the player as told.
+        // Two candidates, a living player who speaks and can pay, and what an
+        // earlier state may leave: a raised hand, the add-time button enabled.
+        // (The snapshot's redraw clears the candidates: they are set after it.)
         serverSays(snapshot(17, c.identity, kSelf, c.dead ? std::vector<int>{kSelf} : std::vector<int>{}, c.finished));
         play();
+        PlayerData::applySheriffCandidates({2, kSelf});
+        UserData::money = PayData::payAddTime;
+        if (!c.dead) PlayerData::sayId = kSelf;
+        variant->head(1)->setupHandUpState(true);
+        variant->addTimeButton()->setEnabled(true);
         const int secondsBefore = variant->stateTime();
         const bool barBefore = barShown();
         clearSounds();
@@ -345,6 +358,15 @@ TEST_P(EachVariant, EachStateIsEnteredWithItsSoundCountdownBarLayersAndDaySkill)
         EXPECT_EQ(variant->stateTime(), c.seconds < 0 ? secondsBefore : c.seconds);
         EXPECT_EQ(barShown(), c.bar == U ? barBefore : c.bar == S);
         EXPECT_EQ(variant->daySkillButton()->isVisible(), c.daySkill);
+        EXPECT_EQ(variant->addTimeButton()->isEnabled(), c.addTime);
+        std::vector<int> up;
+        for (HeadBoxOfGameNode* box : variant->heads()) {
+            if (box->isHandUp()) up.push_back(box->getSeatId());
+        }
+        const std::vector<int> raised = c.hands == RUNNING ? std::vector<int>{2, kSelf}
+                                        : c.hands == KEPT  ? std::vector<int>{1}
+                                                           : std::vector<int>{};
+        EXPECT_EQ(up, raised);
         if (c.layer) {
             EXPECT_TRUE((this->*c.layer)());
         }
@@ -644,6 +666,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, ArenaGame,
                          testing::Values(ArenaCase{TableKind::Bear6, 103, kVillager, 1, 150},
                                          ArenaCase{TableKind::Bear6, 101, kWolfKing, 0, 30},
                                          ArenaCase{TableKind::Standard6, 106, kWolf, 0, 300},
+                                         ArenaCase{TableKind::Standard6, 104, kProphet, 1, 15},
                                          ArenaCase{TableKind::Standard6, 105, kGuard, 0, -7}));  // lost: unchanged
 
 TEST_P(ArenaGame, AwardsTheWinnersShareInsteadOfTheStarChange) {

@@ -19,7 +19,10 @@
 #include "InformAgainstUserInfoModel.h"
 #include "KnightDuelLayer.h"
 #include "LocalStateData.h"
+#include "MainGameOfBearModeScene.h"
+#include "MainGameOfProphetScene.h"
 #include "MainMenuScene.h"
+#include "NetContral.h"
 #include "NightCommonLayer.h"
 #include "NightGuardSkillLayer.h"
 #include "NightProphetSkillLayer.h"
@@ -32,6 +35,7 @@
 #include "TableSceneTest.h"
 #include "UserData.h"
 #include "VariantTableScene.h"
+#include "WireMessage.h"
 #include "WorfKingBoomSkillLayer.h"
 #include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -192,6 +196,45 @@ TEST_P(EachVariant, HeadsSitInTheirColumnsUnderTheAnchorsOfTheTableSize) {
     }
     EXPECT_EQ(variant->head(seats), nullptr);
     EXPECT_EQ(variant->head(-1), nullptr);
+}
+
+// No screen asks for 9 seats, but create(1) builds them: five heads on the
+// left, four on the right, under the 9-seat anchors (TearDown checks that
+// every name looked up resolved).
+TEST_F(VariantTableTest, NineSeatsSitUnderTheirOwnAnchors) {
+    struct Case {
+        TableKind kind;  // its connection and rules family
+        VariantTableScene* (*create)();
+    } cases[] = {
+        {TableKind::Bear6, [] { return static_cast<VariantTableScene*>(MainGameOfBearModeScene::create(1)); }},
+        {TableKind::Standard6, [] { return static_cast<VariantTableScene*>(MainGameOfProphetScene::create(1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kindName(c.kind));
+        testsupport::resetEngine(writablePath());
+        useTable(c.kind);
+        PlayerData::selfSeatId = 6;
+        PlayerData::selfIdentity = kVillager;
+        variant = c.create();
+        ASSERT_NE(variant, nullptr);
+        engine::Director::getInstance()->runWithScene(variant);
+        runFrames(1, 0);
+        play();
+        ASSERT_EQ(static_cast<int>(variant->heads().size()), 9);
+        for (int seat = 0; seat < 9; ++seat) {
+            HeadBoxOfGameNode* box = variant->head(seat);
+            ASSERT_NE(box, nullptr) << seat;
+            EXPECT_EQ(box->isSelf(), seat == 6) << seat;
+            EXPECT_EQ(box->getHeadPosition(), seat >= 5 ? 1 : 0) << seat;
+            EXPECT_EQ(box->getParent()->getName(), "n_headNode9_" + std::to_string(seat + 1));
+        }
+        EXPECT_EQ(variant->head(9), nullptr);
+        EXPECT_EQ(variant->gifts().seats(), 9);
+        engine::Director::getInstance()->end();
+        runFrames(1);
+        variant = nullptr;
+        PlayerData::resetAll();
+    }
 }
 
 TEST_P(EachVariant, PanelsAndLayersStackAtTheirZOrders) {
@@ -483,6 +526,70 @@ TEST_P(EachVariant, OneTickHandlesItsFlagsInOrderAndTheOwnSignStaysTheOwnIdentit
     EXPECT_FALSE(variant->head(2)->isSpeaking());
 }
 
+// Between two ticks: time is bought, the speaker changes, the candidates
+// are told and a run-off is called. The poll takes the bought time before
+// the speaker's fresh count, and the run-off's hands after the candidates'.
+TEST_P(EachVariant, SeveralFlagsInOneTickRunInThePollsOrder) {
+    std::vector<std::string> lobby;
+    NetContral::lobbySender = [&lobby](const WireMessage& message) {
+        lobby.push_back(message.bytes());
+        return true;
+    };
+    start(GetParam(), kVillager);
+    UserData::miTime = 45;
+    enter(5);
+    serverSays({{"<#CHANGE_MONEY#>", 1}, speaker(kSelf), candidates({1, 2}), tieBreak({2, 4})});
+    play();
+    EXPECT_NEAR(variant->stateTime(), 45, 1);  // 90 had the bought time come after the fresh count
+    EXPECT_TRUE(variant->head(kSelf)->isSpeaking());
+    for (int seat = 0; seat < seatsOf(GetParam()); ++seat) {
+        EXPECT_EQ(variant->head(seat)->isHandUp(), seat == 2 || seat == 4) << seat;
+    }
+    EXPECT_EQ(lobby, std::vector<std::string>{WireMessage("<#REF_MONEY#>").bytes()});
+    NetContral::lobbySender = nullptr;
+}
+
+// Bought time confirmed while the player speaks: the diamonds are asked for
+// again, the countdown and the bar get the speaker's time once more, and the
+// toast shows for a while. Time confirmed after the last table does not count.
+TEST_P(EachVariant, BoughtTimeLengthensTheSpeechAndShowsItsToast) {
+    std::vector<std::string> lobby;
+    NetContral::lobbySender = [&lobby](const WireMessage& message) {
+        lobby.push_back(message.bytes());
+        return true;
+    };
+    auto toasts = [this] {
+        int count = 0;
+        for (engine::Node* child : variant->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getTextureName() == "commonImage/toast_addTimeSuccess.png") ++count;
+        }
+        return count;
+    };
+    PlayerData::isUpdateAddTime = true;  // confirmed after the last table was left
+    start(GetParam(), kVillager);
+    UserData::miTime = 30;
+    enter(16);
+    serverSays(speaker(kSelf));
+    play();
+    EXPECT_EQ(toasts(), 0);
+    EXPECT_TRUE(lobby.empty());
+    play(2.0);
+    const int before = variant->stateTime();
+    serverSays({"<#CHANGE_MONEY#>", 1});
+    play();
+    EXPECT_NEAR(variant->stateTime(), before + 30, 1);
+    EXPECT_EQ(variant->dayProgressNode()->getCountTime(), 60);
+    EXPECT_EQ(toasts(), 1);
+    EXPECT_EQ(lobby, std::vector<std::string>{WireMessage("<#REF_MONEY#>").bytes()});
+    // A refused purchase adds nothing.
+    serverSays({"<#CHANGE_MONEY#>", 0});
+    play();
+    EXPECT_NEAR(variant->stateTime(), before + 30, 1);
+    EXPECT_EQ(lobby.size(), 1u);
+    NetContral::lobbySender = nullptr;
+}
+
 TEST_P(EachVariant, ATableBuiltBeforeTheIdentityDrawsItOnceTheIdentityArrives) {
     useTable(GetParam());
     connect();
@@ -560,6 +667,18 @@ TEST_P(EachVariant, ALostConnectionIsRejoinedEveryTwoSecondsButNeverAfterTheGame
     PlayerData::roomID = 61;
     server.drop(connection);
     ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
+    // While the server turns each rejoin away, every 2 s check tries again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        play(2.0);
+        EXPECT_TRUE(variant->reconnectNode()->isVisible());
+        ASSERT_TRUE(server.waitForConnections(connection + 2));
+        EXPECT_TRUE(server.expect(connection + 1, {"<#RE_CONNECT_2#>", 61, "u42"}));
+        ASSERT_TRUE(runUntil([] { return PlayerData::isConnecting; }));
+        server.drop(connection + 1);
+        ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
+        connection += 1;
+    }
     // At the next 2 s check the panel shows and a rejoin goes out.
     play(2.0);
     EXPECT_TRUE(variant->reconnectNode()->isVisible());
@@ -610,30 +729,63 @@ TEST_P(EachVariant, QueuedForegroundWorkNeverReachesATableThatIsGone) {
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildrenCount(), 0u);
 }
 
+// The settings panel's quit and the game over's OK leave the same way; a
+// table that goes without either still drops the others' pictures and
+// resets the table state.
 TEST_P(EachVariant, QuittingClosesTheTableAndGoesBackToTheMenuLeavingNothingScheduled) {
-    start(GetParam(), kVillager);
-    PlayerData::selfSeatId = kSelf;
-    for (int seat = 0; seat < seatsOf(GetParam()); ++seat) {
-        PlayerData::allPlayerImg[seat] = seat == 4 ? "nopic" : "http://heads/" + std::to_string(seat) + ".png";
-        cacheTexture(PlayerData::allPlayerImg[seat]);
+    enum Way { SETTINGS, GAME_OVER, REPLACED };
+    for (Way way : {SETTINGS, GAME_OVER, REPLACED}) {
+        SCOPED_TRACE(way == SETTINGS ? "settings" : way == GAME_OVER ? "game over" : "replaced");
+        testsupport::resetEngine(writablePath());
+        PlayerData::resetAll();
+        useTable(GetParam());  // the menu forgets the rule set
+        start(GetParam(), kVillager);
+        PlayerData::selfSeatId = kSelf;
+        for (int seat = 0; seat < seatsOf(GetParam()); ++seat) {
+            PlayerData::allPlayerImg[seat] = seat == 4 ? "nopic" : "http://heads/" + std::to_string(seat) + ".png";
+            cacheTexture(PlayerData::allPlayerImg[seat]);
+        }
+        cacheTexture("other-picture");
+        VariantTableScene* table = variant;
+        if (way == GAME_OVER) {
+            serverSays({"<#GAME_FINISH#>", 1});
+            play();
+            ASSERT_TRUE(findOfType<GameOverLayer>()->isVisible());
+        }
+        voice.clear();
+        if (way == SETTINGS) {
+            ASSERT_TRUE(testsupport::pressByName("btn_setup", root()));
+            ASSERT_TRUE(findOfType<SetupOfGameLayer>()->isVisible());
+            ASSERT_TRUE(testsupport::pressByName("btn_quitGame", findOfType<SetupOfGameLayer>()));
+            EXPECT_EQ(testsupport::voiceCalls(voice), (Calls{"closeChannel()"}));
+        } else if (way == GAME_OVER) {
+            // Before the star change is due: it goes with the table.
+            ASSERT_TRUE(testsupport::pressByName("btn_back", findOfType<GameOverLayer>()));
+        } else {
+            engine::Director::getInstance()->replaceSceneStack(engine::Scene::create());
+            runFrames(2);
+        }
+        auto* textures = engine::TextureCache::getInstance();
+        EXPECT_NE(textures->getTextureForKey("http://heads/3.png"), nullptr);  // the own picture stays
+        EXPECT_EQ(textures->getTextureForKey("http://heads/0.png"), nullptr);
+        EXPECT_NE(textures->getTextureForKey("nopic"), nullptr);
+        EXPECT_NE(textures->getTextureForKey("other-picture"), nullptr);
+        EXPECT_EQ(PlayerData::selfSeatId, -1);
+        EXPECT_EQ(PlayerData::gameState, 0);
+        if (way == REPLACED) {
+            closeTable();
+        } else {
+            EXPECT_TRUE(server.waitForClientClose(connection));
+            EXPECT_EQ(engine::Director::getInstance()->getScheduler()->scheduledCount(table), 0u);
+            // The menu replaces the table at the next frame.
+            runFrames(1);
+            EXPECT_NE(dynamic_cast<MainMenuScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        }
+        variant = nullptr;
+        engine::Director::getInstance()->end();
+        runFrames(1);
+        ++connection;
     }
-    cacheTexture("other-picture");
-    voice.clear();
-    findOfType<SetupOfGameLayer>()->setVisible(true);
-    variant->quitGame();
-    EXPECT_EQ(testsupport::voiceCalls(voice), (Calls{"closeChannel()"}));
-    EXPECT_TRUE(server.waitForClientClose(connection));
-    auto* textures = engine::TextureCache::getInstance();
-    EXPECT_NE(textures->getTextureForKey("http://heads/3.png"), nullptr);  // the own picture stays
-    EXPECT_EQ(textures->getTextureForKey("http://heads/0.png"), nullptr);
-    EXPECT_NE(textures->getTextureForKey("nopic"), nullptr);
-    EXPECT_NE(textures->getTextureForKey("other-picture"), nullptr);
-    EXPECT_EQ(PlayerData::selfSeatId, -1);
-    EXPECT_EQ(PlayerData::gameState, 0);
-    // The menu replaces the table at the next frame.
-    runFrames(1);
-    EXPECT_NE(dynamic_cast<MainMenuScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
-    variant = nullptr;
 }
 
 TEST_P(EachVariant, TheGameOverClosesTheTableAndShowsTheStarChangeAfterASecond) {
@@ -703,11 +855,20 @@ TEST_P(EachVariant, SeatsOutsideTheTableMarkNothingAndCrashNothing) {
         serverSays({"<#SHERIFF_SEAT_ID#>", 9});
         play();
         for (HeadBoxOfGameNode* box : variant->heads()) EXPECT_FALSE(box->isSheriff());
-        // A fellow wolf at seat 7 (nobody here) and a pick of seat 10.
+        // A fellow wolf at seat 7 (nobody here) and a pick of seat 10: the
+        // pick shown on seat 1 goes, and nothing shows for either.
         enter(2);
-        serverSays({{"<#WORF_TEAM#>", 2, 7, 1}, {"<#WORF_KILL#>", 1, 10}});
+        serverSays({{"<#WORF_TEAM#>", 2, 7, 1}, {"<#WORF_KILL#>", 1, 2}});
+        play();
+        auto pickShown = [this](int seat) {
+            return variant->head(seat)->getRootNode()->findChildByName("i_selectNumber")->isVisible();
+        };
+        ASSERT_TRUE(pickShown(1));
+        serverSays({{"<#WORF_KILL#>", 1, 10}, {"<#WORF_KILL#>", 7, 2}});
         play();
         EXPECT_EQ(static_cast<int>(variant->heads().size()), 6);
+        for (int seat = 0; seat < 6; ++seat) EXPECT_FALSE(pickShown(seat)) << seat;
+        EXPECT_FALSE(variant->wolfKillSignNode()->isVisible());
         // Deaths the server tells outside the table: no notice head.
         serverSays(WireFields{"<#DIE_BY_SEAT#>", 9});
         enter(8);
@@ -721,6 +882,14 @@ TEST_P(EachVariant, SeatsOutsideTheTableMarkNothingAndCrashNothing) {
         auto* notice = findOfType<DeadInfoNoticeLayer>();
         EXPECT_EQ(notice->getFirstSeat(), -1);
         EXPECT_EQ(notice->getSecondSeat(), 2);
+        // The white wolf king's victim outside the table: the notice names nobody.
+        if (isBear(kind)) {
+            serverSays({"<#WHITE_KILL_ID#>", 8});
+            enter(21);
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_EQ(notice->getFirstSeat(), -1);
+            EXPECT_EQ(notice->getSecondSeat(), -1);
+        }
         // Thrown gifts at seat 9: nothing shows, nothing is indexed.
         serverSays({{"<#RENG_DJ#>", 9, 101, 0, 0}, {"<#CLEAN#>", 10}});
         play();

@@ -98,6 +98,16 @@ TEST_P(VariantTableBoardsTest, FewerThanTwoCandidatesShowTheResultAtOnceAndNoBoa
     // No sheriff seat: nobody.
     EXPECT_TRUE(WidgetLookup::find(result(), "s_nobody")->isVisible());
     EXPECT_FALSE(WidgetLookup::find(result(), "s_head")->isVisible());
+    if (seatsOf(GetParam()) != 6) return;
+    // At 6 seats the server's seats 6..11 are nobody too: after a sheriff at
+    // seat 2, one at seat 8.
+    hear({state(1), sheriffIs(2), candidates({2}), kSheriffElected});
+    ASSERT_TRUE(result()->isVisible());
+    ASSERT_TRUE(WidgetLookup::find(result(), "s_head")->isVisible());
+    hear({state(1), sheriffIs(8), kSheriffElected});
+    ASSERT_TRUE(result()->isVisible());
+    EXPECT_TRUE(WidgetLookup::find(result(), "s_nobody")->isVisible());
+    EXPECT_FALSE(WidgetLookup::find(result(), "s_head")->isVisible());
 }
 
 TEST_P(VariantTableBoardsTest, OnlyTheTablesFirstTiedSheriffTallyHoldsTheBoard) {

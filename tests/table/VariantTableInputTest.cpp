@@ -137,6 +137,11 @@ public:
 
     void clearSoundsHeard() { engine::AudioEngine::getInstance()->clearHistory(); }
 
+    // What the bottom panel and the settings show.
+    bool settingsShown() { return findOfType<SetupOfGameLayer>()->isVisible(); }
+    bool giftPickerShown() { return findOfType<GameGiftSelectLayer>()->isVisible(); }
+    bool identityCardShown() { return variant->rootNode()->findChildByName("n_userIDSign")->isVisible(); }
+
     void finish() {
         engine::Director::getInstance()->end();
         runFrames(1);
@@ -174,6 +179,22 @@ Step pick(int index) {
 Step says(std::vector<WireFields> messages) {
     return [messages](VariantTableInputTest& t) { t.hear(messages); };
 }
+// Checks what the table shows at this point of a case.
+Step shows(bool (VariantTableInputTest::*what)(), bool expected, const char* name) {
+    return [what, expected, name](VariantTableInputTest& t) { EXPECT_EQ((t.*what)(), expected) << name; };
+}
+Step settingsOpen(bool on) { return shows(&VariantTableInputTest::settingsShown, on, "settings"); }
+// The bottom panel: the gift picker (true) or the identity card (false).
+Step giftPanel(bool gifts) {
+    return [gifts](VariantTableInputTest& t) {
+        EXPECT_EQ(t.giftPickerShown(), gifts) << "gift picker";
+        EXPECT_EQ(t.identityCardShown(), !gifts) << "identity card";
+    };
+}
+// The own identity becomes `identity`, as no server of the table tells it.
+Step becomes(int identity) {
+    return [identity](VariantTableInputTest&) { PlayerData::selfIdentity = identity; };
+}
 // A listener sees the gift picker; the day-skill button is on the identity tab.
 Step identityTab() { return press(View::Root, "btn_role"); }
 
@@ -198,6 +219,13 @@ TEST_F(VariantTableInputTest, EveryTapButtonAndAnswerSendsWhatTheTableStateIdent
          {{"<#PROP_CHECK#>", 5, 1}, kNight}, {tap(5), tap(1)}, {{"<#PROP_CHECK#>", 1}}},
         {"the guard guards one seat a night, herself too", kStandard6, kGuard, ALIVE, {kNight},
          {tap(kSelf), tap(1)}, {{"<#GUARD_ONE#>", kSelf}}},
+        // The Bear servers' 3 and 5 are the bear and the knight; were a
+        // prophet or a guard seated there, the Bear table still neither
+        // checks nor guards.
+        {"a prophet at a Bear table checks nobody", kBearOnly, kVillager, ALIVE, {},
+         {becomes(kProphet), says({kNight}), tap(5), tap(1)}, {}},
+        {"a guard at a Bear table guards nobody", kBearOnly, kVillager, ALIVE, {},
+         {becomes(kGuard), says({kNight}), tap(5), tap(kSelf)}, {}},
         {"the guard never guards the same seat two nights running", kStandard6, kGuard, ALIVE, {kNight},
          {tap(5), says(kNextNight), tap(5), tap(1)}, {{"<#GUARD_ONE#>", 5}, {"<#GUARD_ONE#>", 1}}},
         {"after giving up the guard may guard anyone", kStandard6, kGuard, ALIVE, {kNight},
@@ -230,6 +258,9 @@ TEST_F(VariantTableInputTest, EveryTapButtonAndAnswerSendsWhatTheTableStateIdent
          {candidates({kSelf, 5}), candidates({5, 1}), kSheriffVote}, {tap(5)}, {}},
         {"a voter abstains once, then votes no more", kAll, kVillager, ALIVE, {candidates({5, 1}), kSheriffVote},
          {press(View::Voter, "btn_giveup"), tap(5)}, {{"<#SELECT_SHERIFF_ID#>", -1}}},
+        {"a sheriff voter's second abstention sends nothing", kAll, kVillager, ALIVE,
+         {candidates({5, 1}), kSheriffVote}, {press(View::Voter, "btn_giveup"), press(View::Voter, "btn_giveup")},
+         {{"<#SELECT_SHERIFF_ID#>", -1}}},
         {"the sheriff picks the speaking order", kAll, kVillager, ALIVE, {sheriffIs(kSelf), kSheriffOrder},
          {press(View::SayOrder, "btn_right"), press(View::SayOrder, "btn_left")}, {{"<#SHERIFF_L_R#>", 1}}},
         // ---- speeches: a tap opens the report dialog and sends nothing
@@ -246,6 +277,10 @@ TEST_F(VariantTableInputTest, EveryTapButtonAndAnswerSendsWhatTheTableStateIdent
         {"a run-off candidate does not vote", kAll, kVillager, ALIVE, {tieBreak({kSelf, 1}), kExileVote}, {tap(1)}, {}},
         {"an abstention ends the vote", kAll, kVillager, ALIVE, {kExileVote},
          {press(View::Voter, "btn_giveup"), tap(1)}, {{"<#SELECT_DIE_ID#>", -1}}},
+        // The table would send each exile abstention, but the board's button
+        // goes with the first press.
+        {"a second exile abstention finds no button", kAll, kVillager, ALIVE, {kExileVote},
+         {press(View::Voter, "btn_giveup"), press(View::Voter, "btn_giveup")}, {{"<#SELECT_DIE_ID#>", -1}}},
         // ---- the dead sheriff's badge in 10 at a Bear table: once, while the prompt is open
         {"the dead sheriff hands the badge on once", kBearOnly, kVillager, DEAD,
          {sheriffIs(kSelf), killKind(2), kDeadSkill}, {tap(5), tap(1)}, {{"<#SHERIFF_FLY#>", 5, 0}}},
@@ -283,6 +318,8 @@ TEST_F(VariantTableInputTest, EveryTapButtonAndAnswerSendsWhatTheTableStateIdent
         {"a wolf is no white wolf king", kBearOnly, kWolf, ALIVE, {kWolfKingTurn}, {tap(5)}, {}},
         {"the white wolf king's turn does not exist at the 6-seat standard table", kStandard6, kWolf, ALIVE, {state(20)},
          {tap(5)}, {}},
+        {"nor does a white wolf king's number there take a victim", kStandard6, kWolfKing, ALIVE, {state(20)},
+         {tap(5)}, {}},
         // ---- the day skill
         {"a wolf explodes", kAll, kWolf, ALIVE, {kDaySpeech, speaker(5)},
          {identityTab(), press(View::Root, "btn_daySkill"), press(View::Root, "btn_daySkill")}, {{"<#BOOM#>"}}},
@@ -300,6 +337,18 @@ TEST_F(VariantTableInputTest, EveryTapButtonAndAnswerSendsWhatTheTableStateIdent
          100},
         {"a listener buys no time", kAll, kVillager, ALIVE, {kDaySpeech, speaker(5)},
          {press(View::Root, "btn_addTime")}, {}, 100},
+        // ---- the bottom panel and the settings: they send nothing
+        {"the settings button opens the settings", kAll, kVillager, ALIVE, {},
+         {settingsOpen(false), press(View::Root, "btn_setup"), settingsOpen(true)}, {}},
+        {"a listener switches between the gift picker and the identity card", kAll, kVillager, ALIVE,
+         {kDaySpeech, speaker(5)},
+         {giftPanel(true), press(View::Root, "btn_role"), giftPanel(false), press(View::Root, "btn_piaoxing"),
+          giftPanel(true)},
+         {}},
+        {"outside the speeches the gift tab is locked", kAll, kVillager, ALIVE, {kExileVote},
+         {giftPanel(false), press(View::Root, "btn_piaoxing"), giftPanel(false)}, {}},
+        {"the logic button does nothing", kAll, kVillager, ALIVE, {kDaySpeech, speaker(5)},
+         {press(View::Root, "btn_luoji"), giftPanel(true), settingsOpen(false)}, {}},
         // ---- seats outside the table send nothing, in a state that takes any seat
         {"seats outside the 6-seat tables", {TableKind::Bear6, TableKind::Standard6}, kVillager, ALIVE, {kExileVote},
          {report(-1), report(6), report(11), report(12), tap(5)}, {{"<#SELECT_DIE_ID#>", 5}}},

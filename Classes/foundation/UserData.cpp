@@ -83,6 +83,7 @@ std::vector<std::pair<int, int>> UserData::achievementListVector;
 UserInfoModel* UserData::allTeamPlayers[TEAM_SLOT_COUNT] = {};
 static TeamSlots s_teamSlots;
 int UserData::houseOwnerOfTeam = -1;
+int UserData::teamSearchRules = -1;
 engine::Map<int, EmailInfoModel*> UserData::gameEmailMap;
 bool UserData::isUpdateEmail = false;
 int UserData::unreadEmailCount = 0;
@@ -169,6 +170,7 @@ void UserData::resetAll() {
     achievementListVector.clear();
 
     houseOwnerOfTeam = -1;
+    teamSearchRules = -1;
     for (UserInfoModel* slot : allTeamPlayers) {
         dropHeadTexture(slot->head);
         slot->reset();

@@ -100,6 +100,11 @@ public:
     // marks a free slot.
     static UserInfoModel* allTeamPlayers[TEAM_SLOT_COUNT];
     static int houseOwnerOfTeam;
+    // The rules type whose table connection the lobby's team search start
+    // opened, -1 for none: the lobby's cancel ends that connection and no
+    // other. The team decoder sets and clears it; the team room clears it
+    // when it closes that connection itself or hands it to the table.
+    static int teamSearchRules;
     static engine::Map<int, EmailInfoModel*> gameEmailMap;  // mail id -> record
     static bool isUpdateEmail;
     static int unreadEmailCount;

@@ -6,10 +6,12 @@
 #include "MatchLoadingLayer.h"
 #include "MatchNetControl.h"
 #include "MatchSuccessLayer.h"
+#include "MatchingReset.h"
 #include "NetContral.h"
 #include "PlayerData.h"
 #include "SnatchIdentityScene.h"
 #include "TableSceneFactory.h"
+#include "UserData.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -40,9 +42,16 @@ void MatchingFlow::startMatching() {
     if (!_owner) return;
     if (_loading) _loading->setVisible(true);
     _searching = true;
-    _teamCancelUnanswered = false;
     _searchRules = LocalStateData::gameRulesType;
-    if (_kind == Kind::Solo) MatchNetControl::isMatchingGames(_searchRules, true);
+    if (_kind == Kind::Solo) {
+        // What an earlier search left must not show in this one. (A team
+        // search is cleared as it ends instead: the lobby opened its table
+        // connection before this, and the table may have answered already.)
+        MatchingReset::clearMatchingState();
+        // A late answer to an old team cancel must not end this search.
+        UserData::teamSearchRules = -1;
+        MatchNetControl::isMatchingGames(_searchRules, true);
+    }
     _owner->schedule([this](float) { poll(); }, 0.1f, kPollKey);
 }
 
@@ -53,9 +62,9 @@ void MatchingFlow::stopMatching() {
 }
 
 void MatchingFlow::searchEnded() {
-    _teamCancelUnanswered = false;
     stopMatching();
     if (isInReadyCheck()) _success->setVisible(false);
+    MatchingReset::clearMatchingState();
 }
 
 void MatchingFlow::cancel() {
@@ -64,7 +73,6 @@ void MatchingFlow::cancel() {
     engine::log("取消匹配");
     if (_kind == Kind::Team) {
         NetContral::sendCancelTeamMatch();
-        _teamCancelUnanswered = true;
     } else {
         MatchNetControl::isMatchingGames(_searchRules, false);
     }
@@ -104,23 +112,27 @@ void MatchingFlow::enterMainGame(bool reload) {
     }
     if (!next) return;
     _leaving = true;
+    // The search's connection is the game's now: no late team cancel ends it.
+    if (_kind == Kind::Team) UserData::teamSearchRules = -1;
     engine::Director::getInstance()->replaceScene(next);
 }
 
 void MatchingFlow::ownerExits() {
     if (_leaving) return;
     const bool readyCheck = isInReadyCheck();
-    if (!_searching && !readyCheck && !_teamCancelUnanswered) return;
+    // A team search's connection stays open until the lobby answers a cancel.
+    const bool teamConnection = _kind == Kind::Team && UserData::teamSearchRules >= 0;
+    if (!_searching && !readyCheck && !teamConnection) return;
     if (readyCheck) _success->setVisible(false);
     if (_loading) _loading->setVisible(false);
     if (_kind == Kind::Solo) {
         cancel();
         return;
     }
-    // The room is gone: its table connection goes with it, as when the
-    // server cancels the search.
+    // The room is gone: the table connection its search opened goes with it,
+    // as when the server cancels the search.
     if (_owner) _owner->unschedule(kPollKey);
     _searching = false;
-    _teamCancelUnanswered = false;
-    if (hasTeamTable(_searchRules)) MatchNetControl::isMatchingGames(_searchRules, false);
+    if (teamConnection) MatchNetControl::isMatchingGames(UserData::teamSearchRules, false);
+    UserData::teamSearchRules = -1;
 }

@@ -65,8 +65,4 @@ private:
     MatchSuccessLayer* _success = nullptr;
     bool _searching = false;
     bool _leaving = false;
-    // A team cancel went out and the lobby has not answered: the lobby's
-    // answer closes the table connection, but only of the rules type current
-    // by then, so a room that goes first closes its search's own.
-    bool _teamCancelUnanswered = false;
 };

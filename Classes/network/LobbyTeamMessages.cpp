@@ -61,8 +61,10 @@ void teamMatchStarted(WireReader&, const SessionInfo&, DecodedMessage& out) {
         if (owner && !owner->userId.empty()) {
             if (LocalStateData::gameRulesType == LocalStateData::RULES_STANDARD_12) {
                 NetContral::matchGamesTeam(owner->userId);
+                UserData::teamSearchRules = LocalStateData::gameRulesType;
             } else if (LocalStateData::gameRulesType == LocalStateData::RULES_BEAR_12) {
                 NetContralForBearGame::matchGamesTeam(owner->userId);
+                UserData::teamSearchRules = LocalStateData::gameRulesType;
             }
         }
         post(NotificationNames::kTeamStartPiPei);
@@ -71,11 +73,14 @@ void teamMatchStarted(WireReader&, const SessionInfo&, DecodedMessage& out) {
 
 void teamMatchCancelled(WireReader&, const SessionInfo&, DecodedMessage& out) {
     out.apply = [] {
-        if (LocalStateData::gameRulesType == LocalStateData::RULES_STANDARD_12) {
+        // Only the connection the team search opened: by the time the answer
+        // comes the player may have left the room and searched on his own.
+        if (UserData::teamSearchRules == LocalStateData::RULES_STANDARD_12) {
             NetContral::isMatchingGames(false);
-        } else if (LocalStateData::gameRulesType == LocalStateData::RULES_BEAR_12) {
+        } else if (UserData::teamSearchRules == LocalStateData::RULES_BEAR_12) {
             NetContralForBearGame::isMatchingGames(false);
         }
+        UserData::teamSearchRules = -1;
         post(NotificationNames::kTeamCancelPiPei);
     };
 }

@@ -540,6 +540,49 @@ TEST_F(TeamRoomTest, ARoomClosingBeforeTheLobbyAnswersItsCancelClosesTheSearchsC
     }
 }
 
+TEST_F(TeamRoomTest, ALateAnswerToATeamCancelEndsNeitherTheNextTeamSearchNorASearchOfThePlayersOwn) {
+    openFromSoloMatching(LocalStateData::RULES_STANDARD_12);
+    ASSERT_TRUE(pressByName("btn_startPipei"));
+    EXPECT_TRUE(lobby.expect(0, {"<#TEAM_MATCH#>"}));
+
+    // The table finds a match just as the player cancels; the lobby's answer
+    // ends that search. The next search shows no ready check of the old one.
+    searchStarts(0, kSelf);
+    ASSERT_TRUE(pressByName("btn_cancel"));
+    EXPECT_TRUE(lobby.expect(0, {"<#CANCEL_TEAM_MATCH#>"}));
+    ASSERT_TRUE(tableSays(0, {{"<#MATCH_OK#>"}}));
+    lobby.send(0, {"<#CANCEL_TEAM_MATCH#>"});
+    EXPECT_TRUE(runUntil([&] { return table.closedByClient(0); }));
+    ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
+    ASSERT_TRUE(pressByName("btn_startPipei"));
+    EXPECT_TRUE(lobby.expect(0, {"<#TEAM_MATCH#>"}));
+    searchStarts(1, kSelf);
+    play(0.5);
+    EXPECT_FALSE(inReadyCheck()) << "the old search's match";
+    EXPECT_TRUE(searching());
+
+    // Cancelled again, the room left before the lobby answers: the room ends
+    // its search's connection, and the late answer leaves the solo search
+    // the player starts next alone.
+    ASSERT_TRUE(pressByName("btn_cancel"));
+    EXPECT_TRUE(lobby.expect(0, {"<#CANCEL_TEAM_MATCH#>"}));
+    ASSERT_TRUE(pressByName("btn_back"));
+    EXPECT_TRUE(lobby.expect(0, {"<#OUT_TEAM#>", kSelf}));
+    runFrames(1);
+    EXPECT_TRUE(table.waitForClientClose(1));
+    ASSERT_TRUE(runUntil([] { return !PlayerData::isConnecting; }));
+    auto* solo = running<SingleMatchScene>();
+    ASSERT_NE(solo, nullptr);
+    ASSERT_TRUE(pressByName("btn_singlePipei"));
+    ASSERT_TRUE(table.waitForConnections(3));
+    EXPECT_TRUE(table.expect(2, {"<#MATCH_BEGIN#>", kSelf}));
+    lobbySays({"<#CANCEL_TEAM_MATCH#>"});
+    play(0.5);
+    EXPECT_FALSE(table.closedByClient(2)) << "the late team cancel ended the solo search";
+    EXPECT_TRUE(PlayerData::isConnecting);
+    EXPECT_TRUE(solo->matching().loadingLayer()->isVisible());
+}
+
 // ---- Friends
 
 TEST_F(TeamRoomTest, FriendsAreListedOnlineInATeamInAGameThenOfflineAndRowsFollowTheirCount) {

@@ -3,25 +3,15 @@
 #include <new>
 #include <string>
 
+#include "ButtonClick.h"
 #include "LocalStateData.h"
 #include "MainMenuScene.h"
-#include "MiMusic.h"
 #include "SingleMatchScene.h"
 #include "WidgetLookup.h"
 #include "engine/Director.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/ui/Button.h"
 
 using namespace engine;
-
-namespace {
-void onTouchEnded(ui::Button* button, std::function<void(Node*)> action) {
-    if (!button) return;
-    button->addTouchEventListener([button, action = std::move(action)](Ref*, ui::Widget::TouchEventType type) {
-        if (type == ui::Widget::TouchEventType::ENDED) action(button);
-    });
-}
-}  // namespace
 
 ClassicModeScene* ClassicModeScene::create() { return initAndAutorelease(new (std::nothrow) ClassicModeScene()); }
 
@@ -36,14 +26,17 @@ void ClassicModeScene::loadSubview() {
     if (_rootNode) addChild(_rootNode);
     Node* list = WidgetLookup::find(_rootNode, "scrollview");
     for (int n = 1; n <= 4; ++n) {
-        onTouchEnded(WidgetLookup::findAs<ui::Button>(list, "btn_mode_" + std::to_string(n)),
-                     [this](Node* button) { choiceGameModeOnClicked(button); });
+        ButtonClick::bind(list, "btn_mode_" + std::to_string(n), [this](Ref* sender, ui::Widget::TouchEventType type) {
+            if (!ButtonClick::ended(type)) return;
+            if (auto* button = dynamic_cast<Node*>(sender)) choiceGameModeOnClicked(button);
+        });
     }
-    onTouchEnded(WidgetLookup::findAs<ui::Button>(_rootNode, "btn_topBack"), [this](Node*) { backBtnOnClicked(); });
+    ButtonClick::bind(_rootNode, "btn_topBack", [this](Ref*, ui::Widget::TouchEventType type) {
+        if (ButtonClick::ended(type)) backBtnOnClicked();
+    });
 }
 
 void ClassicModeScene::choiceGameModeOnClicked(Node* button) {
-    MiMusic::getInstrins()->showEffic(0);
     int rules = -1;
     if (button->getTag() == 2001) rules = LocalStateData::RULES_STANDARD_12;
     if (button->getTag() == 2002) rules = LocalStateData::RULES_BEAR_12;
@@ -53,7 +46,6 @@ void ClassicModeScene::choiceGameModeOnClicked(Node* button) {
 }
 
 void ClassicModeScene::backBtnOnClicked() {
-    MiMusic::getInstrins()->showEffic(0);
     // The whole stack goes: the menu is the only scene again.
     if (auto* menu = MainMenuScene::create()) Director::getInstance()->replaceSceneStack(menu);
 }

@@ -26,6 +26,7 @@
 #include "KZToastUtil.h"
 #include "LocalStateData.h"
 #include "MatchGameRulesTypeScene.h"
+#include "MatchingFlow.h"
 #include "MiMusic.h"
 #include "NetContral.h"
 #include "NetContralOfChat.h"
@@ -551,9 +552,7 @@ void MainMenuScene::showApplyTeamAlert(engine::Ref* object) {
     liveness().runOnMainThread([this, invitation = text->getString()] { showInvitation(invitation); });
 }
 
-bool MainMenuScene::isInvitationShown(int rulesType) {
-    return rulesType == LocalStateData::RULES_STANDARD_12 || rulesType == LocalStateData::RULES_BEAR_12;
-}
+bool MainMenuScene::isInvitationShown(int rulesType) { return MatchingFlow::hasTeamTable(rulesType); }
 
 void MainMenuScene::showInvitation(const std::string& text) {
     // Only on the menu itself: over a pushed scene or a table the invitation is lost.

@@ -5,6 +5,7 @@
 #include "VariantTableScene.h"
 
 #include "DeadInfoNoticeLayer.h"
+#include "PhaseLayerFrame.h"
 #include "PlayerData.h"
 #include "TableTallies.h"
 #include "WidgetLookup.h"
@@ -42,6 +43,9 @@ void VariantTableScene::showSheriffElectionVoterResult() {
 }
 
 void VariantTableScene::showSheriffElectionResult() {
+    // A result that comes after the table left the election shows nothing,
+    // as the death notice after the exile result.
+    if (_gameState != stateSheriffElected) return;
     TableTallies::showSheriffResult(_policeElectedResultNode, _policeElectedResultTimeline, _traits.table);
 }
 
@@ -66,7 +70,7 @@ void VariantTableScene::noticeDeaths() {
 void VariantTableScene::showDeaths(int first, int second) {
     if (!_deadInfoNoticeLayer) return;
     // A seat outside the table is nobody on the notice.
-    auto seatOrNobody = [this](int seat) { return _traits.table.isSeat(seat) ? seat : -1; };
-    _deadInfoNoticeLayer->setupDeadSeatId(seatOrNobody(first), seatOrNobody(second));
+    _deadInfoNoticeLayer->setupDeadSeatId(PhaseLayerFrame::seatAtTable(first, seats()),
+                                          PhaseLayerFrame::seatAtTable(second, seats()));
     _deadInfoNoticeLayer->setVisible(true);
 }

@@ -91,6 +91,15 @@ TEST_P(VariantTableBoardsTest, TheSheriffBoardShowsTheVotesThenTheResultEightSec
     EXPECT_EQ(head->findChild<engine::Sprite*>("s_headNumber")->getTextureName(), "commonImage/mgs_number_1.png");
 }
 
+TEST_P(VariantTableBoardsTest, AResultDueAfterTheTableLeftTheElectionShowsNothing) {
+    hear({candidates({0, 1}), votes({{2, 0}, {3, 0}, {4, 1}}), kSheriffElected, sheriffIs(0)});
+    ASSERT_TRUE(sheriffBoard()->isVisible());
+    hear({state(8)});  // the server moves on before the board's eight seconds
+    EXPECT_FALSE(sheriffBoard()->isVisible());
+    play(8.1);
+    EXPECT_FALSE(result()->isVisible()) << "the result over the next state";
+}
+
 TEST_P(VariantTableBoardsTest, FewerThanTwoCandidatesShowTheResultAtOnceAndNoBoard) {
     hear({candidates({2}), votes({{0, 2}}), kSheriffElected});
     EXPECT_FALSE(sheriffBoard()->isVisible());

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "KZImageView.h"
+#include "PhaseHeads.h"
 #include "PlayerData.h"
 #include "TableVoteBoard.h"
 #include "VoteTally.h"
 #include "WidgetLookup.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 
 using W = WidgetLookup;
@@ -17,16 +16,7 @@ using W = WidgetLookup;
 namespace TableTallies {
 
 namespace {
-const char* const kHeadFile = "HeadKuangNode/HeadKuangNode.csb";
-const char* const kDefaultHead = "commonImage/definedHead_100.png";
 constexpr int kResultHeadTag = 700;
-
-void fillHead(engine::Node* head, int seat) {
-    W::setTexture(head, "s_headNumber", "commonImage/mgs_number_" + std::to_string(seat + 1) + ".png");
-    if (auto* image = W::findAs<KZImageView>(head, "i_headImage")) {
-        image->loadWebImageTexture(PlayerData::allPlayerImg[seat], kDefaultHead);
-    }
-}
 
 void logTie(const VoteTally::Groups& groups, bool tie, const char* format) {
     // The second contested group decides: the tally is no tie when it has
@@ -63,10 +53,9 @@ void after(engine::Node& scene, const Board& board, const char* key, const std::
 }  // namespace
 
 engine::Node* makeHead(int seat, int tag) {
-    engine::Node* head = engine::LayoutLoader::createNode(kHeadFile);
+    engine::Node* head = PhaseHeads::createHead(seat);
     if (!head) return nullptr;
     head->setTag(tag);
-    fillHead(head, seat);
     head->setVisible(false);
     return head;
 }
@@ -101,7 +90,7 @@ void showSheriffResult(engine::Node* panel, engine::Timeline* timeline, const Ta
         W::setVisible(panel, "s_nobody", true);
     } else {
         engine::Node* holder = W::find(panel, "s_head");
-        if (engine::Node* head = holder ? holder->getChildByTag(kResultHeadTag) : nullptr) fillHead(head, sheriff);
+        if (engine::Node* head = holder ? holder->getChildByTag(kResultHeadTag) : nullptr) PhaseHeads::fillHead(head, sheriff);
         W::setVisible(holder, true);
     }
     W::setVisible(panel, true);

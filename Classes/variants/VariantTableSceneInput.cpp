@@ -121,14 +121,14 @@ void VariantTableScene::showDeadSkillPrompt() {
 
 void VariantTableScene::showInformAgainstLayer(int seat) {
     if (!_traits.table.isSeat(seat) || !_informAgainstLayer) return;
-    auto* model = new InformAgainstUserInfoModel();
-    model->name = PlayerData::allPlayerName[seat];
-    model->head = PlayerData::allPlayerImg[seat];
-    model->level = PlayerData::allPlayerLv[seat];
-    model->games = PlayerData::allPlayerCount[seat];
-    model->wins = PlayerData::allPlayerWinCount[seat];
-    _informAgainstLayer->showInformAgainstLayerWithModel(model);
-    delete model;
+    // The dialog copies what it shows.
+    InformAgainstUserInfoModel model;
+    model.name = PlayerData::allPlayerName[seat];
+    model.head = PlayerData::allPlayerImg[seat];
+    model.level = PlayerData::allPlayerLv[seat];
+    model.games = PlayerData::allPlayerCount[seat];
+    model.wins = PlayerData::allPlayerWinCount[seat];
+    _informAgainstLayer->showInformAgainstLayerWithModel(&model);
 }
 
 // ---------------------------------------------------------------- gifts

@@ -198,13 +198,7 @@ DemoGame::Outcome DemoGame::play() {
             break;
         }
 
-        next += interval;
-        const auto current = Clock::now();
-        if (next > current) {
-            std::this_thread::sleep_until(next);
-        } else if (current - next > std::chrono::milliseconds(500)) {
-            next = current;  // fell far behind: do not race to catch up
-        }
+        FramePace::waitForNextFrame(next, interval);
     }
     scheduler->unscheduleUpdate(&trace);
     finish(outcome);

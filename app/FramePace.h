@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <thread>
 
 #include "engine/Director.h"
 
@@ -21,6 +22,19 @@ inline float frameInterval() {
 // Real time between two frames at `speed`.
 inline Clock::duration realInterval(float frame, double speed) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / speed));
+}
+
+// Waits until the next frame is due, `interval` after the last one. A host
+// that fell far behind starts counting again from now instead of racing to
+// catch up.
+inline void waitForNextFrame(Clock::time_point& next, Clock::duration interval) {
+    next += interval;
+    const auto current = Clock::now();
+    if (next > current) {
+        std::this_thread::sleep_until(next);
+    } else if (current - next > std::chrono::milliseconds(500)) {
+        next = current;
+    }
 }
 
 inline double secondsSince(Clock::time_point start) {

@@ -258,13 +258,7 @@ LobbyGame::Outcome LobbyGame::play() {
                               " s: it stopped at " + LobbyTrace::sceneName() + ", waiting for " + player.waitingFor();
             break;
         }
-        next += interval;
-        const auto current = Clock::now();
-        if (next > current) {
-            std::this_thread::sleep_until(next);
-        } else if (current - next > std::chrono::milliseconds(500)) {
-            next = current;
-        }
+        FramePace::waitForNextFrame(next, interval);
     }
     scheduler->unscheduleUpdate(&tableTrace);
     outcome.reachedTable = player.reachedTable();

@@ -289,6 +289,18 @@ void LobbyGame::finish(Outcome& outcome) {
         _table.reset();
     }
     if (_lobby) {
+        // The script's last step sees the log-out only once the server's
+        // thread has read the close, which a loaded machine can hold back
+        // past the host's own wait: the frames go on until the script has
+        // ended, within real seconds enough for the slowest thread.
+        if (outcome.failure.empty()) {
+            const auto interval = FramePace::realInterval(frame, _options.speed);
+            const auto deadline = Clock::now() + std::chrono::seconds(10);
+            while (!_lobby->finished() && Clock::now() < deadline) {
+                runFrame(frame);
+                _lobby->waitFinished(std::chrono::duration<double>(interval).count());
+            }
+        }
         _lobby->stop();
         outcome.lobbyRequests = _lobby->requests();
         outcome.chatLines = _lobby->chatLines();

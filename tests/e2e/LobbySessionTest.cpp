@@ -319,7 +319,11 @@ TEST_P(LobbySession, GoesFromTheLoginThroughTheLobbyToATableAndBack) {
     EXPECT_EQ(outcome.lobbyConnections, 1) << "a lobby connection after the log-out, or a second login";
 
     EXPECT_TRUE(inOrder(trace, path.story, true));
-    EXPECT_EQ(ProcessStatus::threads(), threadsBefore) << "a thread outlived the session";
+    // At most as many as before: a thread of the previous case may still
+    // have been on its way out when they were counted, and a receive thread
+    // of this one that ended on a server's close may still be leaving.
+    EXPECT_TRUE(runUntil([&] { return ProcessStatus::threads() <= threadsBefore; }, 5))
+        << ProcessStatus::threads() << " threads, " << threadsBefore << " before the session: one outlived it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LobbySession, ::testing::ValuesIn(paths()),

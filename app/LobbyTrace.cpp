@@ -1,5 +1,6 @@
 #include "LobbyTrace.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "FriendApplyInfoModel.h"
@@ -59,7 +60,7 @@ LobbyTrace::Seen LobbyTrace::look() const {
                       UserData::stageStar, UserData::stageLvMax);
         seen.account = line;
     }
-    seen.chat = UserData::gameMsgVector.size();
+    seen.chatTag = UserData::gameMsgTag;
     for (const FriendApplyInfoModel* request : UserData::allFriendsApply) {
         if (request && request->state == FriendApplyInfoModel::Pending) ++seen.requests;
     }
@@ -96,13 +97,17 @@ void LobbyTrace::observe(double gameSeconds) {
     const Seen now = look();
     if (_first || now.scene != _last.scene) write("== " + now.scene);
     if (!now.account.empty() && now.account != _last.account) write("the menu shows " + now.account);
-    // Chat lines, as the panels show them (the newest 50 are kept).
-    if (now.chat < _chatTold) _chatTold = 0;
-    for (size_t i = _chatTold; i < now.chat; ++i) {
-        const KZGameMsgModel* record = UserData::gameMsgVector.at(i);
+    // Chat lines, as the panels show them. Only the newest 50 are kept, so
+    // the list stops growing: the tag, moved by every record added, tells
+    // how many of the newest are new since the last frame.
+    if (now.chatTag < _chatTagTold) _chatTagTold = 0;  // the account's data were reset
+    const auto& records = UserData::gameMsgVector;
+    const size_t fresh = std::min<size_t>(static_cast<size_t>(now.chatTag - _chatTagTold), records.size());
+    for (size_t i = records.size() - fresh; i < records.size(); ++i) {
+        const KZGameMsgModel* record = records.at(i);
         write("chat: " + record->u_name + ": " + record->u_message);
     }
-    _chatTold = now.chat;
+    _chatTagTold = now.chatTag;
     if (now.requests > _last.requests) write("a friend request came");
     if (now.friends != _last.friends && !_first) write("friends: " + std::to_string(now.friends));
     if (now.matching != _last.matching && now.matching > 1) {

@@ -25,7 +25,7 @@ private:
     struct Seen {
         std::string scene;
         std::string account;
-        size_t chat = 0;
+        int chatTag = 0;  // UserData::gameMsgTag
         size_t requests = 0;
         size_t friends = 0;
         int matching = 0;
@@ -41,5 +41,5 @@ private:
     double _now = 0;
     bool _first = true;
     Seen _last;
-    size_t _chatTold = 0;
+    int _chatTagTold = 0;
 };

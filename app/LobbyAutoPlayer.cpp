@@ -11,6 +11,7 @@
 #include "MatchGameRulesTypeScene.h"
 #include "MatchSuccessLayer.h"
 #include "PlayerData.h"
+#include "SceneLook.h"
 #include "SingleMatchScene.h"
 #include "SnatchIdentityScene.h"
 #include "TeamForGameScene.h"
@@ -23,12 +24,8 @@
 
 namespace {
 
-engine::Node* findIn(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    return root->getName() == name ? root : root->findChildByName(name);
-}
-
-bool shown(engine::Node* node) { return node && node->isVisibleInTree(); }
+using SceneLook::shown;
+engine::Node* findIn(engine::Node* root, const std::string& name) { return SceneLook::find(root, name); }
 
 template <class S>
 S* running(engine::Node* scene) {

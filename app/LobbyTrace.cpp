@@ -13,6 +13,7 @@
 #include "MainMenuScene.h"
 #include "MatchGameRulesTypeScene.h"
 #include "PlayerData.h"
+#include "SceneLook.h"
 #include "SingleMatchScene.h"
 #include "SnatchIdentityScene.h"
 #include "TeamForGameScene.h"
@@ -20,15 +21,6 @@
 #include "VariantTableScene.h"
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
-
-namespace {
-
-engine::Node* findIn(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    return root->getName() == name ? root : root->findChildByName(name);
-}
-
-}  // namespace
 
 LobbyTrace::LobbyTrace(Sink sink) : _sink(std::move(sink)) {}
 
@@ -70,14 +62,14 @@ LobbyTrace::Seen LobbyTrace::look() const {
         seen.matching = PlayerData::matchingNumber;
     }
     for (bool ready : PlayerData::playerReady) seen.ready += ready ? 1 : 0;
-    engine::Node* count = findIn(scene, "txt_countDownNumber");
-    if (count && count->isVisibleInTree()) {
+    engine::Node* count = SceneLook::find(scene, "txt_countDownNumber");
+    if (SceneLook::shown(count)) {
         if (auto* text = dynamic_cast<engine::ui::Text*>(count)) seen.countdown = text->getString();
     }
     if (auto* room = dynamic_cast<TeamForGameScene*>(scene)) {
-        engine::Node* start = findIn(scene, "btn_startPipei");
+        engine::Node* start = SceneLook::find(scene, "btn_startPipei");
         seen.teamRoom = room->getRoomMode() == 1 ? "a friend's team room, joined (mode 1)" : "a team room of your own (mode 0)";
-        seen.teamRoom += start && start->isVisibleInTree() ? ", with the start button" : ", no start button";
+        seen.teamRoom += SceneLook::shown(start) ? ", with the start button" : ", no start button";
     }
     seen.snatchAnswered = PlayerData::snatchResult.received;
     return seen;

@@ -28,8 +28,10 @@ DemoTable over(DemoTable table) {
 
 using P = PlayerData;
 
-const std::vector<DemoTable>& tables() {
-    static const std::vector<DemoTable> all = [] {
+}  // namespace
+
+const std::vector<DemoTable>& DemoTable::all() {
+    static const std::vector<DemoTable> tables = [] {
         std::vector<DemoTable> list;
         DemoTable standard12;
         standard12.rules = LocalStateData::RULES_STANDARD_12;
@@ -48,6 +50,7 @@ const std::vector<DemoTable>& tables() {
         standard6.rules = LocalStateData::RULES_STANDARD_6;
         standard6.name = "the standard 6-seat table";
         standard6.script = "standard6.game";
+        standard6.identityScript = "identity-standard6.game";
         standard6.identities = {P::IDENTITY_WOLF, P::IDENTITY_HUNTER, P::IDENTITY_PROPHET, P::IDENTITY_WITCH,
                                 P::IDENTITY_GUARD};
         // Outside the arena its connection opens on the free-play port.
@@ -55,12 +58,18 @@ const std::vector<DemoTable>& tables() {
             GameNetControlOfProphet::gameIp = host;
             GameNetControlOfProphet::freePlayPort = port;
         };
+        standard6.firstArena = 104;
+        standard6.pointArenaAt = [](const std::string& host, int tier, uint16_t port) {
+            GameNetControlOfProphet::gameIp = host;
+            GameNetControlOfProphet::arenaPorts[tier - 104] = port;
+        };
         list.push_back(over<GameNetControlOfProphet>(standard6));
 
         DemoTable bear12;
         bear12.rules = LocalStateData::RULES_BEAR_12;
         bear12.name = "the 12-seat Bear table";
         bear12.script = "bear12.game";
+        bear12.identityScript = "identity-bear12.game";
         bear12.identities = {P::IDENTITY_WOLF,  P::IDENTITY_VILLAGER, P::IDENTITY_HUNTER,          P::IDENTITY_WITCH,
                              P::IDENTITY_BEAR, P::IDENTITY_KNIGHT,   P::IDENTITY_WHITE_WOLF_KING};
         bear12.defaultIdentity = P::IDENTITY_KNIGHT;
@@ -74,25 +83,41 @@ const std::vector<DemoTable>& tables() {
         bear6.rules = LocalStateData::RULES_BEAR_6;
         bear6.name = "the 6-seat Bear table";
         bear6.script = "bear6.game";
+        bear6.identityScript = "identity-bear6.game";
         bear6.identities = {P::IDENTITY_WOLF, P::IDENTITY_HUNTER, P::IDENTITY_WITCH, P::IDENTITY_BEAR,
                             P::IDENTITY_KNIGHT, P::IDENTITY_WHITE_WOLF_KING};
         bear6.pointAt = [](const std::string& host, uint16_t port) {
             GameNetControlOfBear::gameIp = host;
             GameNetControlOfBear::freePlayPort = port;
         };
+        bear6.firstArena = 101;
+        bear6.pointArenaAt = [](const std::string& host, int tier, uint16_t port) {
+            GameNetControlOfBear::gameIp = host;
+            GameNetControlOfBear::arenaPorts[tier - 101] = port;
+        };
         list.push_back(over<GameNetControlOfBear>(bear6));
         return list;
     }();
-    return all;
+    return tables;
 }
 
-}  // namespace
-
 const DemoTable* DemoTable::of(int rules) {
-    for (const DemoTable& table : tables()) {
+    for (const DemoTable& table : all()) {
         if (table.rules == rules) return &table;
     }
     return nullptr;
+}
+
+const DemoTable* DemoTable::ofArena(int tier) {
+    for (const DemoTable& table : all()) {
+        if (table.firstArena != 0 && tier >= table.firstArena && tier < table.firstArena + 3) return &table;
+    }
+    return nullptr;
+}
+
+const DemoTable* DemoTable::played(int rules, int arena) {
+    const DemoTable* table = ofArena(arena);
+    return table ? table : of(rules);
 }
 
 bool DemoTable::takes(int identity) const {

@@ -14,6 +14,9 @@ struct DemoTable {
     int rules = 0;
     const char* name = "";        // "the 6-seat Bear table"
     const char* script = "";      // the bundled game, under tools/scripts/
+    // The bundled game that ends once the identities are dealt; null when
+    // there is none.
+    const char* identityScript = nullptr;
     std::vector<int> identities;  // as the client codes them
     int defaultIdentity = 0;
 
@@ -25,9 +28,18 @@ struct DemoTable {
     bool (*answered)() = nullptr;
     unsigned (*rejoinAttempts)() = nullptr;
     void (*closeConnect)() = nullptr;
+    // The arena tiers played at this table (three from `firstArena`; 0:
+    // none), each on its own port.
+    int firstArena = 0;
+    void (*pointArenaAt)(const std::string& host, int tier, uint16_t port) = nullptr;
 
     // The table of rules type 0, 2, 10 or 12; null for any other.
     static const DemoTable* of(int rules);
+    // The table of arena tier `tier` (101..106); null for any other.
+    static const DemoTable* ofArena(int tier);
+    // The arena tier's table when `arena` is one, else that of `rules`.
+    static const DemoTable* played(int rules, int arena);
+    static const std::vector<DemoTable>& all();
     bool takes(int identity) const;
     // "0 wolf, 1 villager, ..." for the help text and errors.
     std::string identityList() const;

@@ -4,10 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "GameNetControlOfBear.h"
-#include "GameNetControlOfProphet.h"
-#include "GameSocketUtilOfBear.h"
-#include "GameSocketUtilOfProphet.h"
 #include "DemoTable.h"
 #include "GameTrace.h"
 #include "LobbyTrace.h"
@@ -15,12 +11,9 @@
 #include "LoginScene.h"
 #include "MainMenuScene.h"
 #include "NetContral.h"
-#include "NetContralForBearGame.h"
 #include "NetContralOfChat.h"
 #include "PlayerData.h"
 #include "RQSocketUtil.h"
-#include "RQSocketUtilBear.h"
-#include "RQSocketUtilMain.h"
 #include "RQSocketUtilOfChat.h"
 #include "UserData.h"
 #include "aggregator/SFGameNativeInterface.h"
@@ -49,24 +42,14 @@ LobbyGame::~LobbyGame() {
 }
 
 std::string LobbyGame::tableScriptOf(const LobbyAutoPlayer::Plan& plan) {
-    if (plan.arena >= 104 && plan.arena <= 106) return scriptPath("identity-standard6.game");
-    if (plan.arena >= 101 && plan.arena <= 103) return scriptPath("identity-bear6.game");
+    // An arena's game ends once the identities are dealt.
+    if (const DemoTable* arena = DemoTable::ofArena(plan.arena)) return scriptPath(arena->identityScript);
     if (plan.team != LobbyAutoPlayer::Plan::Team::None) return scriptPath("team12.game");
     if (plan.snatch) return scriptPath("snatch12.game");
-    if (plan.leaveAfterIdentity) {
-        switch (plan.rules) {
-            case 10: return scriptPath("identity-bear12.game");
-            case 2: return scriptPath("identity-standard6.game");
-            case 12: return scriptPath("identity-bear6.game");
-            default: break;
-        }
-    }
-    switch (plan.rules) {
-        case 10: return scriptPath("bear12.game");
-        case 2: return scriptPath("standard6.game");
-        case 12: return scriptPath("bear6.game");
-        default: return scriptPath("standard12.game");
-    }
+    const DemoTable* table = DemoTable::of(plan.rules);
+    if (!table) table = DemoTable::of(LocalStateData::RULES_STANDARD_12);
+    if (plan.leaveAfterIdentity && table->identityScript) return scriptPath(table->identityScript);
+    return scriptPath(table->script);
 }
 
 std::string LobbyGame::lobbyScriptOf(const LobbyAutoPlayer::Plan& plan) {
@@ -79,21 +62,12 @@ std::string LobbyGame::lobbyScriptOf(const LobbyAutoPlayer::Plan& plan) {
 double LobbyGame::afterLogOutSeconds() { return 1.5 * RQSocketUtil::reconnectIntervalMs / 1000.0; }
 
 void LobbyGame::pointTablesAt(const std::string& host, uint16_t port) {
-    NetContral::gameIp = NetContralForBearGame::gameIp = GameNetControlOfBear::gameIp =
-        GameNetControlOfProphet::gameIp = host;
-    const int arena = _options.plan.arena;
-    if (arena >= 101 && arena <= 103) {
-        GameNetControlOfBear::arenaPorts[arena - 101] = port;
+    _tablesAt = host;
+    if (const DemoTable* arena = DemoTable::ofArena(_options.plan.arena)) {
+        arena->pointArenaAt(host, _options.plan.arena, port);
         return;
     }
-    if (arena >= 104 && arena <= 106) {
-        GameNetControlOfProphet::arenaPorts[arena - 104] = port;
-        return;
-    }
-    for (unsigned short* table : {&NetContral::gamePort, &NetContralForBearGame::gamePort,
-                                  &GameNetControlOfBear::freePlayPort, &GameNetControlOfProphet::freePlayPort}) {
-        *table = port;
-    }
+    for (const DemoTable& table : DemoTable::all()) table.pointAt(host, port);
 }
 
 bool LobbyGame::startServers(Outcome& outcome) {
@@ -176,10 +150,9 @@ void LobbyGame::runFrame(float frame) {
 }
 
 bool LobbyGame::anyTableOpen() {
-    return RQSocketUtilMain::state() != Connection::State::Closed ||
-           RQSocketUtilBear::state() != Connection::State::Closed ||
-           GameSocketUtilOfBear::state() != Connection::State::Closed ||
-           GameSocketUtilOfProphet::state() != Connection::State::Closed;
+    const auto& tables = DemoTable::all();
+    return std::any_of(tables.begin(), tables.end(),
+                       [](const DemoTable& table) { return table.state() != Connection::State::Closed; });
 }
 
 LobbyGame::Outcome LobbyGame::play() {
@@ -192,10 +165,7 @@ LobbyGame::Outcome LobbyGame::play() {
     auto* director = engine::Director::getInstance();
     LobbyTrace lobbyTrace(_options.trace);
     // The table's connection: the rule set's, or the arena's 6-seat table's.
-    int tableRules = _options.plan.rules;
-    if (_options.plan.arena >= 104 && _options.plan.arena <= 106) tableRules = LocalStateData::RULES_STANDARD_6;
-    if (_options.plan.arena >= 101 && _options.plan.arena <= 103) tableRules = LocalStateData::RULES_BEAR_6;
-    GameTrace tableTrace(_options.trace, DemoTable::of(tableRules));
+    GameTrace tableTrace(_options.trace, DemoTable::played(_options.plan.rules, _options.plan.arena));
     LobbyAutoPlayer player(_options.plan, [&lobbyTrace](const std::string& line) { lobbyTrace.say("> " + line); });
     // The table's trace looks once more between the handed-over messages and
     // the scene's update (see DemoGame).
@@ -206,7 +176,7 @@ LobbyGame::Outcome LobbyGame::play() {
             if (atTable) tableTrace.observe(director->getTotalTime());
         },
         &tableTrace, false);
-    lobbyTrace.say("the lobby at " + lobbyAddress + ", the tables at " + NetContral::gameIp);
+    lobbyTrace.say("the lobby at " + lobbyAddress + ", the tables at " + _tablesAt);
 
     const float frame = frameInterval();
     const auto interval = FramePace::realInterval(frame, _options.speed);
@@ -273,10 +243,7 @@ LobbyGame::Outcome LobbyGame::play() {
 
 void LobbyGame::finish(Outcome& outcome) {
     // What a failed session left open is closed as a log-out would.
-    RQSocketUtilMain::closeConnect();
-    RQSocketUtilBear::closeConnect();
-    GameSocketUtilOfBear::closeConnect();
-    GameSocketUtilOfProphet::closeConnect();
+    for (const DemoTable& table : DemoTable::all()) table.closeConnect();
     RQSocketUtil::isCanConnect = false;
     RQSocketUtil::closeConnect();
     NetContralOfChat::closeConnect();

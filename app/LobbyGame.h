@@ -94,6 +94,7 @@ private:
     std::unique_ptr<tools::LocalTableServer> _table;
     std::unique_ptr<tools::LocalLobbyServer> _lobby;
     std::atomic<double> _gameSeconds{0};
+    std::string _tablesAt;  // the tables' host
     size_t _sdkCallsSeen = 0;
     double _loginAnsweredAt = -1;  // game time of the first channel login answered
 };

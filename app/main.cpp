@@ -13,7 +13,6 @@
 #include "DemoGame.h"
 #include "DemoTable.h"
 #include "LobbyGame.h"
-#include "LocalStateData.h"
 #include "engine/Engine.h"
 #include "ProcessStatus.h"
 
@@ -218,11 +217,7 @@ bool parseOptions(int argc, char** argv, HostOptions& host) {
     }
     // The identity is checked against the table played, whatever the order
     // of the options: an arena tier's 6-seat table, or the rule set's.
-    int tableRules = options.rules;
-    if (lobby.plan.arena >= 101 && !host.tableOnly) {
-        tableRules = lobby.plan.arena <= 103 ? LocalStateData::RULES_BEAR_6 : LocalStateData::RULES_STANDARD_6;
-    }
-    const DemoTable* table = DemoTable::of(tableRules);
+    const DemoTable* table = DemoTable::played(options.rules, host.tableOnly ? -1 : lobby.plan.arena);
     if (options.identity >= 0 && !table->takes(options.identity)) {
         std::fprintf(stderr, "--identity %d is not dealt at %s: %s\n", options.identity, table->name,
                      table->identityList().c_str());

@@ -3,6 +3,9 @@
 // the lobby to a table and back to the login scene, one path per row.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -344,14 +347,27 @@ class LobbySessionFails : public LobbySession {};
 // No lobby server at the address: the session stops at the login scene and
 // names the address, without waiting for its real-time limit.
 TEST_F(LobbySessionFails, AnUnreachableLobbyServerIsNamed) {
-    const int closed = [] {
-        tools::TableScript script;
-        std::string error;
-        tools::TableScript::parse("", script, error, tools::TableScript::Purpose::Lobby);
-        tools::LocalLobbyServer probe(script, {});
-        probe.start(error);
-        return static_cast<int>(probe.port());
-    }();  // a port that was free a moment ago and is closed now
+    // A port bound but never listened on refuses every connection, and no
+    // other listener (a test beside this one) can take it meanwhile.
+    struct RefusingPort {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        int port = -1;
+        RefusingPort() {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t size = sizeof address;
+            if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+                port = ntohs(address.sin_port);
+            }
+        }
+        ~RefusingPort() {
+            if (fd >= 0) ::close(fd);
+        }
+    } refusing;
+    ASSERT_GT(refusing.port, 0);
+    const int closed = refusing.port;
     LobbyGame::Options options;
     options.plan = plan(true);
     options.speed = kSpeed;

@@ -195,6 +195,7 @@ bool TableScript::parsePart(const std::string& text, TableScript& script, std::s
             tokens.resize(i);
             break;
         }
+        if (tokens.empty()) return fail("'when' needs a step before it");
 
         const std::string& verb = tokens[0];
         if (verb == "include") {

@@ -39,6 +39,7 @@ TEST(LobbyScript, ParseErrorsNameTheLine) {
         {"send chat \"Ann\"\n", "line 1: send chat needs \"name\" \"message\""},
         {"send REF_MONEY 5\n", "line 1: send needs a <#TAG#> or chat"},
         {"closed soon\n", "line 1: unknown option soon"},
+        {"let money 5\nwhen answered\n", "line 2: 'when' needs a step before it"},
         {"# the account\nlet money 5\nexpect <#REF_MONEY#> as=x default=y\n", "line 3: bad default y"},
     };
     for (const Case& c : cases) {

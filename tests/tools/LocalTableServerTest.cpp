@@ -48,6 +48,7 @@ TEST(TableScript, ParseErrorsNameTheLine) {
          "line 2: vote= belongs to a tally, not to <#DAY_TIME#>"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\non <#REF_MONEY#> send <#REF_MONEY#> 5\n",
          "line 2: on belongs to a lobby script"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nwhen alive\n", "line 2: 'when' needs a step before it"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nknown <#SHERIFF_SEAT_ID#> x\n", "line 2: bad field x"},
     };
     for (const Case& c : cases) {

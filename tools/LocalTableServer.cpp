@@ -106,6 +106,19 @@ bool LocalTableServer::waitFinished(double seconds) const {
     return _changed.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _finished; });
 }
 
+bool LocalTableServer::waitFor(double seconds, const std::function<bool()>& done) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        lock.unlock();
+        if (done()) return true;
+        lock.lock();
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        // The slice covers a change between the look and the wait.
+        _changed.wait_for(lock, std::chrono::milliseconds(20));
+    }
+}
+
 bool LocalTableServer::completed() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _completed;
@@ -127,6 +140,9 @@ void LocalTableServer::note(const std::string& line) const {
 
 void LocalTableServer::fail(const std::string& why) {
     note("server: " + why);
+    // The script stops at once: the rest of it would play against a
+    // connection that is gone.
+    _failed = true;
     std::lock_guard<std::mutex> lock(_mutex);
     if (_failure.empty()) _failure = why;
 }
@@ -141,7 +157,7 @@ void LocalTableServer::pumpUntil(double deadline, const std::function<bool()>& u
     // A client's clock moves with its frames: look at it often. Real time
     // is waited for in longer slices.
     const double sliceMs = _options.clock ? 2 : 200;
-    while (!_stopping && !until()) {
+    while (!_stopping && !_failed && !until()) {
         const double left = deadline - scriptNow();
         if (left <= 0) break;
         const double leftMs = _options.clock ? sliceMs : left * _options.timeScale * 1000;
@@ -203,13 +219,13 @@ bool LocalTableServer::parseRequests() {
         switch (ScriptRequests::next(_inbox, requestFields(), request)) {
             case ScriptRequests::Read::Partial: return true;  // wait for the rest
             case ScriptRequests::Read::Unreadable:
-                fail("unreadable request");
+                fail(atStep() + "unreadable request");
                 ::close(_client);
                 _client = -1;
                 return false;
             case ScriptRequests::Read::Unknown:
                 // Without the field layout nothing after this can be read in step.
-                fail("unknown request " + request.tag + ": closing the connection");
+                fail(atStep() + "unknown request " + request.tag + ": closing the connection");
                 ::close(_client);
                 _client = -1;
                 return false;
@@ -572,9 +588,12 @@ void LocalTableServer::run() {
     } else if (!_stopping) {
         fail("no client connected");
     }
-    for (size_t i = 0; ok && i < _script.steps.size() && !_stopping; ++i) {
-        ok = runStep(_script.steps[i]);
+    for (size_t i = 0; ok && !_failed && i < _script.steps.size() && !_stopping; ++i) {
+        _step = &_script.steps[i];
+        ok = runStep(*_step);
     }
+    _step = nullptr;
+    ok = ok && !_failed;
     // Give the client a moment to write its last requests, then hang up: the
     // script is all this server has to say.
     if (ok && !_stopping && _client >= 0) pump(100);

@@ -51,6 +51,9 @@ public:
 
     bool finished() const;
     bool waitFinished(double seconds) const;
+    // Waits up to `seconds` of real time for `done` (which may read the
+    // getters) to hold, looking again at every request and at the end.
+    bool waitFor(double seconds, const std::function<bool()>& done) const;
     // Whether the script ran to its end (false when it was stopped or failed).
     bool completed() const;
     std::vector<TableRequest> requests() const;
@@ -72,6 +75,8 @@ private:
     bool takeRequest(const std::string& tag, TableRequest& request);
     void note(const std::string& line) const;
     void fail(const std::string& why);
+    // "line N: " of the step being played, empty before the first.
+    std::string atStep() const { return _step ? _step->where() : std::string(); }
     double scaled(double seconds) const { return seconds * _options.timeScale; }
     // Script time: the given clock, or real seconds shrunk by timeScale.
     double scriptNow() const;
@@ -97,6 +102,8 @@ private:
     std::map<std::string, int> _names;
     std::set<std::string> _answeredNames;  // bound by an expect whose request came
     bool _answered = false;  // the last expect step got its request
+    const ScriptStep* _step = nullptr;  // the step being played
+    bool _failed = false;  // fail() was called: the steps stop
     int _state = -1;
     bool _dead[12] = {};  // the first seats() are the table's
     bool _knightMayDuel = true;

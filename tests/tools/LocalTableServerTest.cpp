@@ -509,9 +509,11 @@ TEST(LocalTableServer, ASixSeatStandardSnapshotCoversItsSixSeats) {
 }
 
 // A request it cannot read in step closes the connection and stops the
-// script with the reason, at once rather than when the step's wait runs
-// out: an unknown tag (its fields' layout is unknown), a length below zero
-// or beyond any request's, of the tag or of a field.
+// script with the reason and the step it came in, at once: neither the
+// step's wait nor the steps after it run out first, and the script is not
+// reported as played to its end. Unreadable are an unknown tag (its fields'
+// layout is unknown), a length below zero or beyond any request's, of the
+// tag or of a field.
 TEST(LocalTableServer, AnUnknownOrUnreadableRequestClosesTheConnection) {
     struct Case {
         const char* name;
@@ -529,15 +531,22 @@ TEST(LocalTableServer, AnUnknownOrUnreadableRequestClosesTheConnection) {
         SCOPED_TRACE(c.name);
         TableScript script;
         std::string error;
-        ASSERT_TRUE(TableScript::parse(std::string(kIdentities) + "expect <#VOTE#> timeout=600\n", script, error));
+        ASSERT_TRUE(TableScript::parse(std::string(kIdentities) +
+                                           "expect <#VOTE#> timeout=600\n"
+                                           "wait 600\n"
+                                           "send <#DAY_TIME#> 1\n",
+                                       script, error));
         LocalTableServer server(script, LocalTableServer::Options{});
         ASSERT_TRUE(server.start(error));
         RawClient client(server.port());
         client.send({"<#MATCH_BEGIN#>", "u1"});
+        // Taken as the greeting: what comes next is read in the expect.
+        ASSERT_TRUE(server.waitFor(5, [&] { return !server.requests().empty(); }));
         client.sendRaw(c.bytes);
         EXPECT_TRUE(client.closedByServer());
-        ASSERT_TRUE(server.waitFinished(5));
-        EXPECT_NE(server.failure().find(c.failure), std::string::npos) << server.failure();
+        ASSERT_TRUE(server.waitFinished(5)) << "the script played on";
+        EXPECT_FALSE(server.completed());
+        EXPECT_EQ(server.failure().rfind(std::string("line 2: ") + c.failure, 0), 0u) << server.failure();
         ASSERT_FALSE(server.requests().empty());
         EXPECT_EQ(server.requests().front().text(), "<#MATCH_BEGIN#> \"u1\"") << "the request before is kept";
     }

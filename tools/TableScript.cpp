@@ -1,5 +1,8 @@
 #include "TableScript.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -52,9 +55,21 @@ bool tokenize(const std::string& line, std::vector<std::string>& tokens, std::st
 bool parseInt(const std::string& token, int& value) {
     if (token.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(token.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     value = static_cast<int>(v);
+    return true;
+}
+
+// A length of time: a finite number of seconds, not below zero (a NaN
+// would never let a wait end).
+bool parseSeconds(const std::string& token, double& seconds) {
+    if (token.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(token.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v) || v < 0) return false;
+    seconds = v;
     return true;
 }
 
@@ -290,6 +305,10 @@ bool TableScript::parsePart(const std::string& text, TableScript& script, std::s
             if (expect && tokens.size() < 2) return fail("expect needs a tag");
             step.kind = expect ? ScriptStep::Kind::Expect : ScriptStep::Kind::Closed;
             if (expect) step.tag = tokens[1];
+            // Anything else would never match a request and only time out.
+            if (expect && !isTag(step.tag) && !(lobby && step.tag == "chat")) {
+                return fail(lobby ? "expect needs a <#TAG#> or chat" : "expect needs a <#TAG#>");
+            }
             step.seconds = 10;
             for (size_t i = expect ? 2 : 1; i < tokens.size(); ++i) {
                 const std::string& option = tokens[i];
@@ -297,7 +316,7 @@ bool TableScript::parsePart(const std::string& text, TableScript& script, std::s
                 std::string key = option.substr(0, eq);
                 std::string value = eq == std::string::npos ? "" : option.substr(eq + 1);
                 if (key == "timeout") {
-                    step.seconds = std::atof(value.c_str());
+                    if (!parseSeconds(value, step.seconds)) return fail("bad " + option);
                 } else if (key == "as" && expect) {
                     step.bindAs = value;
                 } else if (key == "default" && expect) {
@@ -310,7 +329,7 @@ bool TableScript::parsePart(const std::string& text, TableScript& script, std::s
         } else if (verb == "wait") {
             if (tokens.size() != 2) return fail("wait needs seconds");
             step.kind = ScriptStep::Kind::Wait;
-            step.seconds = std::atof(tokens[1].c_str());
+            if (!parseSeconds(tokens[1], step.seconds)) return fail("bad seconds " + tokens[1]);
         } else if (verb == "drop") {
             step.kind = ScriptStep::Kind::Drop;
             step.seconds = 15;

@@ -40,6 +40,9 @@ TEST(LobbyScript, ParseErrorsNameTheLine) {
         {"send REF_MONEY 5\n", "line 1: send needs a <#TAG#> or chat"},
         {"closed soon\n", "line 1: unknown option soon"},
         {"let money 5\nwhen answered\n", "line 2: 'when' needs a step before it"},
+        {"closed timeout=nan\n", "line 1: bad timeout=nan"},
+        {"wait -0.5\n", "line 1: bad seconds -0.5"},
+        {"expect GET_PJ timeout=5\n", "line 1: expect needs a <#TAG#> or chat"},
         {"# the account\nlet money 5\nexpect <#REF_MONEY#> as=x default=y\n", "line 3: bad default y"},
     };
     for (const Case& c : cases) {

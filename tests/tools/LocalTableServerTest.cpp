@@ -49,6 +49,14 @@ TEST(TableScript, ParseErrorsNameTheLine) {
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\non <#REF_MONEY#> send <#REF_MONEY#> 5\n",
          "line 2: on belongs to a lobby script"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nwhen alive\n", "line 2: 'when' needs a step before it"},
+        // Lengths of time are finite and not below zero; a number fits an int.
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nwait soon\n", "line 2: bad seconds soon"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nwait -1\n", "line 2: bad seconds -1"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nwait nan\n", "line 2: bad seconds nan"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nexpect <#VOTE#> timeout=\n", "line 2: bad timeout="},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nexpect <#VOTE#> timeout=inf\n", "line 2: bad timeout=inf"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nsend <#A#> 4294967297\n", "line 2: bad field 4294967297"},
+        {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nexpect chat\n", "line 2: expect needs a <#TAG#>"},
         {"identities 1 0 3 1 4 0 2 1 5 0 1 0\nknown <#SHERIFF_SEAT_ID#> x\n", "line 2: bad field x"},
     };
     for (const Case& c : cases) {

@@ -315,17 +315,6 @@ void LocalLobbyServer::readChat() {
     }
 }
 
-bool LocalLobbyServer::writeAll(int fd, const std::string& bytes) {
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        sent += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 void LocalLobbyServer::sendLobby(const std::string& tag, const WireFields& fields) {
     const std::string line = TableRequest{tag, fields, 0}.text();
     if (_client < 0) {
@@ -335,7 +324,7 @@ void LocalLobbyServer::sendLobby(const std::string& tag, const WireFields& field
     WireFields all{tag};
     all.insert(all.end(), fields.begin(), fields.end());
     note("lobby -> " + line);
-    if (!writeAll(_client, ServerWire::encode(all))) closeLobby("the lobby connection broke");
+    if (!ScriptRequests::writeAll(_client, ServerWire::encode(all), _wake[0])) closeLobby("the lobby connection broke");
 }
 
 void LocalLobbyServer::sendChat(const std::string& json) {
@@ -344,7 +333,7 @@ void LocalLobbyServer::sendChat(const std::string& json) {
         return;
     }
     note("chat -> " + json);
-    if (!writeAll(_chat, ServerWire::text(json))) {
+    if (!ScriptRequests::writeAll(_chat, ServerWire::text(json), _wake[0])) {
         ::close(_chat);
         _chat = -1;
     }

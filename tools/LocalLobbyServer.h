@@ -81,7 +81,6 @@ private:
     bool resolve(const ScriptStep& step, WireFields& fields);
     void sendLobby(const std::string& tag, const WireFields& fields);
     void sendChat(const std::string& json);
-    bool writeAll(int fd, const std::string& bytes);
     WireFields account() const;
     void note(const std::string& line) const;
     bool fail(const std::string& why);

@@ -259,18 +259,11 @@ void LocalTableServer::sendMessage(const std::string& tag, const WireFields& fie
         note("server (not connected, dropped): " + line);
         return;
     }
-    std::string bytes = ServerWire::encode(all);
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        ssize_t n = ::send(_client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            note("server: send failed, connection lost");
-            ::close(_client);
-            _client = -1;
-            return;
-        }
-        sent += static_cast<size_t>(n);
+    if (!ScriptRequests::writeAll(_client, ServerWire::encode(all), _wake[0])) {
+        note(_stopping ? "server: stopped while sending " + tag : "server: send failed, connection lost");
+        ::close(_client);
+        _client = -1;
+        return;
     }
     note("server -> " + line);
 }

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +10,23 @@
 #include <cstring>
 
 namespace tools {
+
+bool ScriptRequests::writeAll(int fd, const std::string& bytes, int wake) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+        pollfd waits[2] = {{fd, POLLOUT, 0}, {wake, POLLIN, 0}};
+        if (::poll(waits, 2, -1) < 0 && errno != EINTR) return false;
+        if (waits[1].revents) return false;
+    }
+    return true;
+}
 
 namespace {
 

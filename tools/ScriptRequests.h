@@ -32,6 +32,11 @@ struct ScriptRequests {
     // "HOST:PORT" listening socket (port 0: any free port), its bound port
     // in `bound`; -1 with `error` when it cannot listen.
     static int listenOn(const std::string& host, uint16_t port, uint16_t& bound, std::string& error);
+    // Writes all of `bytes` to the connection `fd`, waiting for room as long
+    // as the client takes to read but not once `wake` is readable (the
+    // server is stopping): a client that stops reading cannot hold up a
+    // stop. False when the connection broke or the server stopped.
+    static bool writeAll(int fd, const std::string& bytes, int wake);
 };
 
 }  // namespace tools

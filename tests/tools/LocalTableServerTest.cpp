@@ -3,11 +3,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <set>
 #include <string>
@@ -584,6 +586,46 @@ int connectTo(uint16_t port) {
         return -1;
     }
     return fd;
+}
+
+// A client that stops reading leaves the server waiting for room in the
+// middle of a message; stopping the server still ends it there.
+TEST(LocalTableServer, StopEndsASendToAClientThatStoppedReading) {
+    TableScript script;
+    std::string error;
+    // Far more than the socket buffers hold: the client's receive buffer is
+    // kept small, so the server's send buffer is all that can take the rest.
+    const std::string text(8 << 20, 'x');
+    ASSERT_TRUE(TableScript::parse(std::string(kIdentities) + "send <#DAY_TIME#> \"" + text + "\"\n", script, error))
+        << error;
+    LocalTableServer server(script, LocalTableServer::Options{});
+    ASSERT_TRUE(server.start(error)) << error;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4096;
+    ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string greeting = ServerWire::encode({"<#MATCH_BEGIN#>", "u1"});
+    ASSERT_EQ(::send(fd, greeting.data(), greeting.size(), MSG_NOSIGNAL), ssize_t(greeting.size()));
+    // The first bytes of the message have come: the server is inside its send.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int queued = 0;
+    while (queued == 0 && std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{fd, POLLIN, 0};
+        if (::poll(&wait, 1, 50) > 0) {
+            ASSERT_EQ(::ioctl(fd, FIONREAD, &queued), 0);
+        }
+    }
+    ASSERT_GT(queued, 0);
+    auto stopped = std::async(std::launch::async, [&server] { server.stop(); });
+    const bool inTime = stopped.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(inTime) << "stop() waited for the client to read";
+    ::close(fd);  // frees a send that stop() could not end
+    stopped.get();
+    EXPECT_FALSE(server.completed());
 }
 
 // Every shipped game plays to its end for a client of every identity it

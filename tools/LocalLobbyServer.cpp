@@ -245,6 +245,7 @@ void LocalLobbyServer::closeLobby(const std::string& why) {
 void LocalLobbyServer::readLobby() {
     char buffer[4096];
     const ssize_t n = ::recv(_client, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;  // still open: read on the next pump
     if (n <= 0) {
         closeLobby("the client closed the lobby connection");
         {
@@ -285,6 +286,7 @@ void LocalLobbyServer::readLobby() {
 void LocalLobbyServer::readChat() {
     char buffer[4096];
     const ssize_t n = ::recv(_chat, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (n <= 0) {
         note("lobby: the client closed the chat connection");
         ::close(_chat);
@@ -464,8 +466,10 @@ bool LocalLobbyServer::runStep(const ScriptStep& step) {
             pumpUntil(scriptNow() + step.seconds, [] { return false; });
             return true;
         case ScriptStep::Kind::Closed: {
-            pumpUntil(scriptNow() + step.seconds, [this] { return _client < 0 && _connections > 0; });
-            if (_client < 0 || _stopping) return true;
+            // The client's log-out, not the server's own hang-up after a
+            // broken write.
+            pumpUntil(scriptNow() + step.seconds, [this] { return clientClosed(); });
+            if (clientClosed() || _stopping) return true;
             return fail(where + "the client did not close the lobby connection within " +
                         std::to_string(int(step.seconds)) + " s");
         }

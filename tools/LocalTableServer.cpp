@@ -203,6 +203,7 @@ bool LocalTableServer::pump(int timeoutMs) {
     if (!(waits[0].revents & (POLLIN | POLLHUP | POLLERR))) return true;
     char buffer[4096];
     ssize_t n = ::recv(_client, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;  // still open: read on the next pump
     if (n <= 0) {
         note("server: the client closed the connection");
         ::close(_client);

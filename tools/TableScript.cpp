@@ -228,6 +228,10 @@ bool TableScript::parsePart(const std::string& text, TableScript& script, std::s
             for (ScriptRule& included : part.rules) included.answer.includedAt = at + included.answer.includedAt;
             if (!part.identities.empty()) script.identities = part.identities;
             script.bear = script.bear || part.bear;
+            if (part.roomGiven) {
+                script.room = part.room;
+                script.roomGiven = true;
+            }
             script.steps.insert(script.steps.end(), part.steps.begin(), part.steps.end());
             script.rules.insert(script.rules.end(), part.rules.begin(), part.rules.end());
             script.friends.insert(script.friends.end(), part.friends.begin(), part.friends.end());
@@ -256,6 +260,7 @@ bool TableScript::parsePart(const std::string& text, TableScript& script, std::s
         }
         if (verb == "room") {
             if (tokens.size() != 2 || !parseInt(tokens[1], script.room)) return fail("room needs a number");
+            script.roomGiven = true;
             continue;
         }
         if (verb == "friend" || verb == "request") {

@@ -109,6 +109,7 @@ struct TableScript {
     std::vector<int> identities;  // per seat, the client's codes
     bool bear = false;            // the Bear rules
     int room = 1;
+    bool roomGiven = false;  // a room line was read: an include that has one sets the room
     std::vector<ScriptStep> steps;
     // Lobby scripts: the rules, and the account's friends and requests (raw tokens).
     std::vector<ScriptRule> rules;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <set>
@@ -67,6 +69,42 @@ TEST(TableScript, ParseErrorsNameTheLine) {
         EXPECT_FALSE(TableScript::parse(c.text, script, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+}
+
+// An included part's table lines count as if written in its place: its
+// rules, identities and room stand unless a later line gives them again.
+TEST(TableScript, AnIncludedPartGivesTheTablesRulesIdentitiesAndRoom) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ww-table-include-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "table.part") << "rules bear\nidentities 1 0 2 1 4 0\nroom 1234\n";
+    std::ofstream(folder / "plain.part") << "send <#DAY_TIME#> 1\n";
+    struct Case {
+        const char* text;
+        int room;
+    };
+    const Case cases[] = {
+        {"include table.part\n", 1234},
+        {"room 55\ninclude table.part\n", 1234},
+        {"include table.part\nroom 55\n", 55},
+        {"room 55\ninclude table.part\ninclude plain.part\n", 1234},
+        {"identities 1 0 2 1 4 0\nroom 55\ninclude plain.part\n", 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(folder / "main.game") << c.text;
+        TableScript script;
+        std::string error;
+        ASSERT_TRUE(TableScript::load((folder / "main.game").string(), script, error)) << error;
+        EXPECT_EQ(script.room, c.room);
+        EXPECT_EQ(script.seats(), 6);
+    }
+    TableScript script;
+    std::string error;
+    std::ofstream(folder / "main.game") << "include table.part\n";
+    ASSERT_TRUE(TableScript::load((folder / "main.game").string(), script, error)) << error;
+    EXPECT_TRUE(script.bear);
+    std::filesystem::remove_all(folder);
 }
 
 // The shipped games, and what each must tell a client: every phase of its

@@ -214,7 +214,7 @@ void LocalLobbyServer::pump(int timeoutMs) {
 }
 
 void LocalLobbyServer::acceptOn(int listen, int& client, std::string& inbox, bool lobby) {
-    const int fd = ::accept4(listen, nullptr, nullptr, SOCK_CLOEXEC);
+    const int fd = ServerWire::acceptClient(listen);
     if (fd < 0) return;
     // One client: a new connection takes the place of the old one.
     if (client >= 0) ::close(client);

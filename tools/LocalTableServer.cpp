@@ -180,7 +180,7 @@ bool LocalTableServer::acceptClient(double seconds) {
         if (::poll(waits, 2, static_cast<int>(std::min<long>(left.count(), 1000))) < 0 && errno != EINTR) return false;
         if (waits[1].revents) return false;
         if (!(waits[0].revents & POLLIN)) continue;
-        int fd = ::accept4(_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        int fd = ServerWire::acceptClient(_listen);
         if (fd < 0) continue;
         if (_client >= 0) ::close(_client);
         _client = fd;

@@ -1,5 +1,9 @@
 #include "ServerWire.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <cstdio>
 
 namespace tools {
@@ -52,6 +56,14 @@ bool ServerWire::readText(const std::string& bytes, size_t& offset, std::string&
     value = bytes.substr(at, static_cast<size_t>(length));
     offset = at + static_cast<size_t>(length);
     return true;
+}
+
+int ServerWire::acceptClient(int listen) {
+    const int fd = ::accept4(listen, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return -1;
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return fd;
 }
 
 }  // namespace tools

@@ -29,6 +29,12 @@ struct ServerWire {
     // Reads an int or a string at `offset` of `bytes`; false when the bytes end first.
     static bool readInt(const std::string& bytes, size_t& offset, int32_t& value);
     static bool readText(const std::string& bytes, size_t& offset, std::string& value, size_t maxLength = 1 << 20);
+
+    // Accepts the next client of `listen` (close-on-exec), or -1. Its small
+    // messages go out as they are written, as the client's do: waiting for
+    // the client's acknowledgement (Nagle) would hold a burst of them back and
+    // hand the client several steps of the game as one.
+    static int acceptClient(int listen);
 };
 
 }  // namespace tools

@@ -72,7 +72,7 @@ void ScriptedServer::run() {
             [[maybe_unused]] ssize_t ignored = ::read(_wake[0], drain, sizeof drain);
         }
         if (waits[1].revents & POLLIN) {
-            const int fd = ::accept4(_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            const int fd = tools::ServerWire::acceptClient(_listen);
             if (fd >= 0) {
                 std::lock_guard<std::mutex> lock(_mutex);
                 Peer p;

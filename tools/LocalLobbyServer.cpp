@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ScriptThread.h"
+
 namespace tools {
 
 namespace {
@@ -127,17 +129,7 @@ bool LocalLobbyServer::waitFinished(double seconds) const {
 }
 
 bool LocalLobbyServer::waitFor(double seconds, const std::function<bool()>& done) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::unique_lock<std::mutex> lock(_mutex);
-    for (;;) {
-        // `done` reads through the public getters, which take the lock.
-        lock.unlock();
-        if (done()) return true;
-        lock.lock();
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        // Woken by every change; the slice covers a change between the look and the wait.
-        _changed.wait_for(lock, std::chrono::milliseconds(20));
-    }
+    return ScriptThread::waitFor(_mutex, _changed, seconds, done);
 }
 
 bool LocalLobbyServer::completed() const {
@@ -184,11 +176,7 @@ bool LocalLobbyServer::fail(const std::string& why) {
     return false;
 }
 
-double LocalLobbyServer::scriptNow() const {
-    if (_options.clock) return _options.clock();
-    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    return _options.timeScale > 0 ? real / _options.timeScale : real;
-}
+double LocalLobbyServer::scriptNow() const { return ScriptThread::now(_options.clock, _options.timeScale); }
 
 void LocalLobbyServer::pumpUntil(double deadline, const std::function<bool()>& until) {
     const double sliceMs = _options.clock ? 2 : 100;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "ScriptThread.h"
+
 namespace tools {
 
 namespace {
@@ -107,16 +109,7 @@ bool LocalTableServer::waitFinished(double seconds) const {
 }
 
 bool LocalTableServer::waitFor(double seconds, const std::function<bool()>& done) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::unique_lock<std::mutex> lock(_mutex);
-    for (;;) {
-        lock.unlock();
-        if (done()) return true;
-        lock.lock();
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        // The slice covers a change between the look and the wait.
-        _changed.wait_for(lock, std::chrono::milliseconds(20));
-    }
+    return ScriptThread::waitFor(_mutex, _changed, seconds, done);
 }
 
 bool LocalTableServer::completed() const {
@@ -147,11 +140,7 @@ void LocalTableServer::fail(const std::string& why) {
     if (_failure.empty()) _failure = why;
 }
 
-double LocalTableServer::scriptNow() const {
-    if (_options.clock) return _options.clock();
-    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    return _options.timeScale > 0 ? real / _options.timeScale : real;
-}
+double LocalTableServer::scriptNow() const { return ScriptThread::now(_options.clock, _options.timeScale); }
 
 void LocalTableServer::pumpUntil(double deadline, const std::function<bool()>& until) {
     // A client's clock moves with its frames: look at it often. Real time
